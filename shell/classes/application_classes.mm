@@ -1,0 +1,13 @@
+#import "application_classes.h"
+
+@implementation MainWindow
+@end
+
+@implementation MainWindowController
+@end
+
+@implementation AppDelegate
+@end
+
+@implementation Kestavo_LocalOnlyWebPolicyDelegate
+@end
