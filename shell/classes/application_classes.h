@@ -1,26 +1,7 @@
 // The four application classes as native code sees them.
 #pragma once
 
-#import <AppKit/AppKit.h>
-
-#include "managed_peer_slot.h"
-
-@interface MainWindow : NSWindow {
-    ManagedPeerSlot __monoObjectGCHandle;
-}
-@end
-
-@interface MainWindowController : NSWindowController {
-    ManagedPeerSlot __monoObjectGCHandle;
-}
-@end
-
-@interface AppDelegate : NSObject {
-    ManagedPeerSlot __monoObjectGCHandle;
-}
-@end
-
-@interface Kestavo_LocalOnlyWebPolicyDelegate : NSObject {
-    ManagedPeerSlot __monoObjectGCHandle;
-}
-@end
+#import "app_delegate.h"
+#import "local_only_web_policy_delegate.h"
+#import "main_window.h"
+#import "main_window_controller.h"

@@ -20,3 +20,10 @@ struct ManagedPeerSlot {
 
     ~ManagedPeerSlot() { peer_slot_release(this); }
 };
+
+// The word first, then the owner: a reader that sees the owner also sees its word.
+inline void peer_slot_store(ManagedPeerSlot& slot, int32_t word, id owner) {
+    slot.gc_handle = word;
+    asm volatile("" : : : "memory");
+    slot.native_object = owner;
+}

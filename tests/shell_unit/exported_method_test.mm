@@ -1,0 +1,163 @@
+// Every exported method hands its message to its own trampoline, with its own cache and its
+// token reference, and does nothing else. Driven by the list of exported methods.
+#include <set>
+
+#include "class_test_support.h"
+#include "objc_send/objc_send.h"
+
+using double_bridge::fake;
+using double_bridge::word;
+
+namespace {
+
+constexpr uintptr_t first_argument = 0xA0;
+// The object or pointer arguments between the cache and the token.
+int argument_count(int trampoline) {
+    switch (trampoline) {
+        case 8:
+        case 9:
+            return 5;
+        case 5:
+        case 32:
+        case 33:
+        case 34:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+bool is_constructor(int trampoline) { return trampoline == 1 || trampoline == 33; }
+
+// Sends the message through `imp` with the selector `sel`; returns the result as a word.
+uintptr_t send(IMP imp, id receiver, SEL sel, int trampoline) {
+    auto a = [](int i) { return fake_object(first_argument + i); };
+    switch (trampoline) {
+        case 1:
+        case 31:
+            return word(call_implementation<id>(imp, receiver, sel));
+        case 33:
+            return word(call_implementation<id>(imp, receiver, sel, a(0)));
+        case 5:
+            return static_cast<unsigned char>(call_implementation<signed char>(imp, receiver, sel, static_cast<void*>(a(0))));
+        case 6:
+            call_implementation<void>(imp, receiver, sel);
+            return 0;
+        case 32:
+        case 34:
+            call_implementation<void>(imp, receiver, sel, a(0));
+            return 0;
+        case 8:
+        case 9:
+            call_implementation<void>(imp, receiver, sel, a(0), a(1), a(2), a(3), a(4));
+            return 0;
+    }
+    ADD_FAILURE() << "no call shape for trampoline " << trampoline;
+    return 0;
+}
+
+IMP implementation_of(const ExportedMethod& method) {
+    return class_getMethodImplementation(class_named(method.objc_class), selector(method.selector));
+}
+
+std::string label(const ExportedMethod& method) { return std::string(method.objc_class) + " " + method.selector; }
+
+class ExportedMethodTest : public ClassTest {
+protected:
+    void TearDown() override {
+        for (id instance : instances) discard_raw_instance(instance);
+    }
+    id instance_of(const ExportedMethod& method) {
+        instances.push_back(raw_instance(method.objc_class));
+        return instances.back();
+    }
+    std::vector<id> instances;
+};
+
+TEST_F(ExportedMethodTest, EachMethodCallsItsTrampolineOnceWithItsTokenAndNothingElse) {
+    double_trampolines::script().bool_result = 2;
+    double_trampolines::script().object_result = fake_object(0x31);
+    for (const ExportedMethod& method : exported_methods()) {
+        SCOPED_TRACE(label(method));
+        double_bridge::reset();
+        id receiver = instance_of(method);
+        uintptr_t result = send(implementation_of(method), receiver, selector(method.selector), method.trampoline);
+
+        ASSERT_EQ(log().names(), std::vector<std::string>{"trampoline_" + std::to_string(method.trampoline)});
+        const double_bridge::Call& call = log().calls[0];
+        EXPECT_EQ(call.selector, method.selector);
+        std::vector<uintptr_t> expected = {word(receiver), call.words[1]};
+        for (int i = 0; i < argument_count(method.trampoline); ++i) expected.push_back(first_argument + i);
+        if (is_constructor(method.trampoline)) expected.push_back(false);  // call_super, on entry
+        expected.push_back(method.token);
+        EXPECT_EQ(call.words, expected);
+        EXPECT_NE(call.words[1], 0u) << "a cache address";
+
+        // The trampoline's answer comes back unchanged.
+        uintptr_t expected_result = 0;
+        if (is_constructor(method.trampoline)) expected_result = word(receiver);
+        if (method.trampoline == 5) expected_result = 2;
+        if (method.trampoline == 31) expected_result = 0x31;
+        EXPECT_EQ(result, expected_result);
+    }
+}
+
+TEST_F(ExportedMethodTest, EachMethodPassesTheSelectorItWasInvokedWith) {
+    for (const ExportedMethod& method : exported_methods()) {
+        SCOPED_TRACE(label(method));
+        double_bridge::reset();
+        send(implementation_of(method), instance_of(method), selector("someOtherSelector:"), method.trampoline);
+        ASSERT_EQ(log().calls.size(), 1u);
+        EXPECT_EQ(log().calls[0].selector, "someOtherSelector:");
+    }
+}
+
+TEST_F(ExportedMethodTest, EveryMethodHasACacheOfItsOwn) {
+    std::set<uintptr_t> caches;
+    for (const ExportedMethod& method : exported_methods()) {
+        SCOPED_TRACE(label(method));
+        double_bridge::reset();
+        id receiver = instance_of(method);
+        send(implementation_of(method), receiver, selector(method.selector), method.trampoline);
+        send(implementation_of(method), instance_of(method), selector(method.selector), method.trampoline);
+        ASSERT_EQ(log().calls.size(), 2u);
+        EXPECT_EQ(log().calls[0].words[1], log().calls[1].words[1]) << "the same cache on every call";
+        caches.insert(log().calls[0].words[1]);
+    }
+    EXPECT_EQ(caches.size(), exported_methods().size());
+}
+
+TEST_F(ExportedMethodTest, RuntimeRecordsMatchTheListedTypeEncodings) {
+    for (const ExportedMethod& method : exported_methods()) {
+        SCOPED_TRACE(label(method));
+        Method record = class_getInstanceMethod(class_named(method.objc_class), selector(method.selector));
+        ASSERT_NE(record, nullptr);
+        EXPECT_STREQ(method_getTypeEncoding(record), method.type_encoding);
+        // Defined by the class itself, not inherited.
+        unsigned count = 0;
+        Method* own = class_copyMethodList(class_named(method.objc_class), &count);
+        bool found = false;
+        for (unsigned i = 0; i < count; ++i) found |= own[i] == record;
+        free(own);
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(ExportedMethodTest, OutletIsReachedThroughKeyValueCoding) {
+    ScopedPool pool;
+    id window = raw_instance("MainWindow");
+    instances.push_back(window);
+    NSObject* web_view = [[[NSObject alloc] init] autorelease];
+
+    [window setValue:web_view forKey:@"MainWebView"];
+    ASSERT_EQ(log().count("trampoline_32"), 1u);
+    EXPECT_EQ(log().calls_named("trampoline_32")[0]->words[2], word(web_view));
+    EXPECT_EQ(log().calls_named("trampoline_32")[0]->selector, "setMainWebView:");
+
+    double_trampolines::script().object_result = web_view;
+    EXPECT_EQ([window valueForKey:@"MainWebView"], web_view);
+    ASSERT_EQ(log().count("trampoline_31"), 1u);
+    EXPECT_EQ(log().calls_named("trampoline_31")[0]->selector, "MainWebView");
+}
+
+}  // namespace
