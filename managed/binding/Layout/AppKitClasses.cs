@@ -1,0 +1,99 @@
+// AppKit classes that managed code wraps, registered under their Objective-C names.
+using System;
+
+using ObjCRuntime;
+using Foundation;
+
+namespace AppKit {
+	// Named after the protocol it adopts.
+	[Register ("NSApplicationDelegate")]
+	public class NSApplicationDelegate : NSObject {
+		protected internal NSApplicationDelegate (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSDraggingItem")]
+	public class NSDraggingItem : NSObject {
+		protected internal NSDraggingItem (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSPasteboard")]
+	public class NSPasteboard : NSObject {
+		protected internal NSPasteboard (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSImage")]
+	public class NSImage : NSObject {
+		protected internal NSImage (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSMenuItem")]
+	public class NSMenuItem : NSObject {
+		protected internal NSMenuItem (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSMenu")]
+	public class NSMenu : NSObject {
+		protected internal NSMenu (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSWorkspace")]
+	public class NSWorkspace : NSObject {
+		protected internal NSWorkspace (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSAccessibilityCustomAction")]
+	public class NSAccessibilityCustomAction : NSObject {
+		protected internal NSAccessibilityCustomAction (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSAccessibilityCustomRotor")]
+	public class NSAccessibilityCustomRotor : NSObject {
+		protected internal NSAccessibilityCustomRotor (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSAccessibilityElement")]
+	public class NSAccessibilityElement : NSObject {
+		protected internal NSAccessibilityElement (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSAppearance")]
+	public class NSAppearance : NSObject {
+		protected internal NSAppearance (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSStoryboardSegue")]
+	public class NSStoryboardSegue : NSObject {
+		protected internal NSStoryboardSegue (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Register ("NSTouchBar")]
+	public class NSTouchBar : NSObject {
+		protected internal NSTouchBar (IntPtr handle) : base (handle)
+		{
+		}
+	}
+}

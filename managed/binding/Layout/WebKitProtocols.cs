@@ -1,0 +1,37 @@
+// WebKit protocols other than the decision listener, with their wrapper classes.
+using System;
+
+using ObjCRuntime;
+using Foundation;
+
+namespace WebKit {
+	[Protocol (Name = "WebPolicyDelegate", WrapperType = typeof (WebPolicyDelegateWrapper))]
+	public interface IWebPolicyDelegate {
+	}
+
+	sealed class WebPolicyDelegateWrapper : NSObject, IWebPolicyDelegate {
+		public WebPolicyDelegateWrapper (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Protocol (Name = "WebFrameLoadDelegate", WrapperType = typeof (WebFrameLoadDelegateWrapper))]
+	public interface IWebFrameLoadDelegate {
+	}
+
+	sealed class WebFrameLoadDelegateWrapper : NSObject, IWebFrameLoadDelegate {
+		public WebFrameLoadDelegateWrapper (IntPtr handle) : base (handle)
+		{
+		}
+	}
+
+	[Protocol (Name = "WebUIDelegate", WrapperType = typeof (WebUIDelegateWrapper))]
+	public interface IWebUIDelegate {
+	}
+
+	sealed class WebUIDelegateWrapper : NSObject, IWebUIDelegate {
+		public WebUIDelegateWrapper (IntPtr handle) : base (handle)
+		{
+		}
+	}
+}
