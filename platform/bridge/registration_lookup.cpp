@@ -43,7 +43,10 @@ extern "C" void bridge_add_registration_map(RegistrationMap* map, bool partial) 
 }
 
 extern "C" bool bridge_is_user_type(id object) {
-    Class klass = object_getClass(object);
+    return bridge_class_is_user_type(object_getClass(object));
+}
+
+extern "C" bool bridge_class_is_user_type(Class klass) {
     const RegistrationMap* map = bridge_startup_options.registration_map;
     const int64_t count = map ? static_cast<int64_t>(map->class_map_count) : 0;
     if (count > 0) {

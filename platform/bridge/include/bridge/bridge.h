@@ -68,6 +68,8 @@ extern BridgeStartupOptions bridge_startup_options;
 void bridge_add_registration_map(RegistrationMap* map, bool partial);
 bool bridge_is_user_type(id object);
 uint32_t bridge_find_protocol_wrapper_type(uint32_t protocol_type);
+// The class-level form of bridge_is_user_type: instances of the class carry a ManagedPeerSlot.
+bool bridge_class_is_user_type(Class klass);
 
 // ---- Settings written by the start-up hook -------------------------------------------
 
@@ -99,6 +101,14 @@ MonoObject* bridge_get_managed_peer_of_type(id native, bool owns, MonoType* type
 void bridge_peer_lock(void);
 void bridge_peer_unlock(void);
 
+// How bridge_process_managed_exception_handle surfaces a pending managed exception
+// (marshal_managed_exception_mode). Unknown values are logged and treated as the default.
+enum {
+    MANAGED_EXCEPTION_MODE_RAISE_MANAGED = 0,  // default: raise it again as a managed exception
+    MANAGED_EXCEPTION_MODE_THROW_OBJC = 1,     // throw an NSException named after the managed type
+    MANAGED_EXCEPTION_MODE_ABORT = 2,          // log the exception, then abort the process
+};
+
 // Takes over a pending exception and frees its handle. Never returns for a non-zero handle.
 void bridge_process_managed_exception_handle(uint32_t exception_gchandle);
 
@@ -109,6 +119,15 @@ void bridge_release_trampoline(id self, SEL sel);
 
 struct ManagedPeerSlot;
 void peer_slot_release(struct ManagedPeerSlot* slot);
+
+// ---- Called by managed code through [DllImport("__Internal")] ---------------------------
+
+// Initialises the bridge once (internal calls, the collector's peer lock) and answers the
+// start-up options record, whose settings it refreshes on every call.
+const BridgeStartupOptions* bridge_runtime_initialize(void);
+
+// object_getClass, which the GNU runtime has only as an inline function.
+Class bridge_object_get_class(id object);
 
 #ifdef __cplusplus
 }

@@ -19,11 +19,14 @@ void objc_msgSendSuper_stret(void* result, struct objc_super* super, SEL op, ...
 // Sends `op` with the exact C signature R(id, SEL, Args...).
 template <typename R = id, typename... Args>
 inline R objc_send(id receiver, SEL op, Args... args) {
-    return reinterpret_cast<R (*)(id, SEL, Args...)>(objc_msgSend)(receiver, op, args...);
+    // Through void(*)(void), the one cast from a variadic function type that g++ does not warn about.
+    return reinterpret_cast<R (*)(id, SEL, Args...)>(reinterpret_cast<void (*)(void)>(objc_msgSend))(receiver, op,
+                                                                                                    args...);
 }
 
 template <typename R = id, typename... Args>
 inline R objc_send_super(struct objc_super* super, SEL op, Args... args) {
-    return reinterpret_cast<R (*)(struct objc_super*, SEL, Args...)>(objc_msgSendSuper)(super, op, args...);
+    return reinterpret_cast<R (*)(struct objc_super*, SEL, Args...)>(
+        reinterpret_cast<void (*)(void)>(objc_msgSendSuper))(super, op, args...);
 }
 #endif

@@ -1,0 +1,28 @@
+using System;
+
+using Foundation;
+using ObjCRuntime;
+
+namespace AppKit {
+	[Register ("NSResponder")]
+	public class NSResponder : NSObject {
+		public NSResponder ()
+		{
+		}
+
+		public NSResponder (NSCoder coder)
+			: base (coder)
+		{
+		}
+
+		protected internal NSResponder (IntPtr handle)
+			: base (handle)
+		{
+		}
+
+		protected NSResponder (NSObjectFlag flag)
+			: base (flag)
+		{
+		}
+	}
+}

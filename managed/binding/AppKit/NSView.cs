@@ -1,0 +1,28 @@
+using System;
+
+using Foundation;
+using ObjCRuntime;
+
+namespace AppKit {
+	[Register ("NSView")]
+	public class NSView : NSResponder {
+		public NSView ()
+		{
+		}
+
+		public NSView (NSCoder coder)
+			: base (coder)
+		{
+		}
+
+		protected internal NSView (IntPtr handle)
+			: base (handle)
+		{
+		}
+
+		protected NSView (NSObjectFlag flag)
+			: base (flag)
+		{
+		}
+	}
+}

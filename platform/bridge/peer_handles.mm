@@ -1,0 +1,98 @@
+// Handle words of native objects: the slot of a user type, or the framework-peer table.
+#import <Foundation/NSObject.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include <mono/metadata/object.h>
+
+#include "bridge/bridge.h"
+#include "internal/peer_handles.h"
+#include "objc_send/objc_send.h"
+
+// Objects without a slot answer 0: their handles live in the bridge's table. There is no
+// default setGCHandle:, because answering it is how a class without a table row shows a slot.
+@interface NSObject (BridgePeerHandle)
+- (int)getGCHandle;
+@end
+
+@implementation NSObject (BridgePeerHandle)
+- (int)getGCHandle {
+    return 0;
+}
+@end
+
+namespace bridge {
+namespace {
+
+// Its own mutex, not the framework-peer lock: handle calls under it must not wait for a
+// collection that itself waits for the framework-peer lock.
+std::mutex& table_mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unordered_map<id, uint32_t>& framework_table() {
+    static auto* table = new std::unordered_map<id, uint32_t>();
+    return *table;
+}
+
+SEL get_gc_handle_selector() {
+    static SEL sel = sel_registerName("getGCHandle");
+    return sel;
+}
+
+SEL set_gc_handle_selector() {
+    static SEL sel = sel_registerName("setGCHandle:");
+    return sel;
+}
+
+}  // namespace
+
+int32_t slot_word(id object) {
+    return objc_send<int32_t>(object, get_gc_handle_selector());
+}
+
+void set_slot_word(id object, int32_t word) {
+    objc_send<void, int32_t>(object, set_gc_handle_selector(), word);
+}
+
+uint32_t peer_handle_word(id object) {
+    if (object == nil) return 0;
+    if (bridge_is_user_type(object)) return static_cast<uint32_t>(slot_word(object));
+    std::lock_guard<std::mutex> guard(table_mutex());
+    auto found = framework_table().find(object);
+    return found == framework_table().end() ? 0 : found->second;
+}
+
+MonoObject* peer_target(id object) {
+    const uint32_t handle = peer_handle_word(object) & kHandleMask;
+    return handle == 0 ? nullptr : mono_gchandle_get_target(handle);
+}
+
+void framework_table_store(id object, uint32_t weak_handle) {
+    uint32_t replaced = 0;
+    {
+        std::lock_guard<std::mutex> guard(table_mutex());
+        uint32_t& entry = framework_table()[object];
+        replaced = entry & kHandleMask;
+        entry = weak_handle | kHandleWeak | kHandleManagedRef;
+    }
+    if (replaced != 0) mono_gchandle_free(replaced);
+}
+
+void framework_table_remove(id object, MonoObject* managed) {
+    uint32_t removed = 0;
+    {
+        std::lock_guard<std::mutex> guard(table_mutex());
+        auto found = framework_table().find(object);
+        if (found == framework_table().end()) return;
+        MonoObject* target = mono_gchandle_get_target(found->second & kHandleMask);
+        if (target != nullptr && target != managed) return;  // a newer peer took its place
+        removed = found->second & kHandleMask;
+        framework_table().erase(found);
+    }
+    mono_gchandle_free(removed);
+}
+
+}  // namespace bridge

@@ -1,0 +1,87 @@
+// retain and release of instances with a ManagedPeerSlot: the managed peer's handle is strong
+// while native code holds the instance too, and weak when only the managed peer holds it.
+#import <Foundation/NSObject.h>
+
+#include <pthread.h>
+
+#include <mono/jit/jit.h>
+#include <mono/metadata/object.h>
+#include <mono/metadata/threads.h>
+#include <objc/runtime.h>
+
+#include "bridge/bridge.h"
+#include "internal/peer_handles.h"
+#include "objc_send/objc_send.h"
+
+namespace {
+
+// Statically initialised, so it works before anything else of the bridge has run.
+pthread_mutex_t reference_count_lock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
+
+class ReferenceCountLock {
+public:
+    ReferenceCountLock() { pthread_mutex_lock(&reference_count_lock); }
+    ~ReferenceCountLock() { pthread_mutex_unlock(&reference_count_lock); }
+    ReferenceCountLock(const ReferenceCountLock&) = delete;
+    ReferenceCountLock& operator=(const ReferenceCountLock&) = delete;
+};
+
+enum class HandleKind { strong, weak };
+
+void switch_handle(id self, HandleKind wanted) {
+    const uint32_t word = static_cast<uint32_t>(bridge::slot_word(self));
+    const uint32_t handle = word & bridge::kHandleMask;
+    if (handle == 0) return;
+    const bool is_weak = (word & bridge::kHandleWeak) != 0;
+    if (is_weak == (wanted == HandleKind::weak)) return;
+    mono_jit_thread_attach(nullptr);
+    MonoObject* peer = mono_gchandle_get_target(handle);
+    const uint32_t replacement =
+        wanted == HandleKind::weak ? mono_gchandle_new_weakref(peer, true) : mono_gchandle_new(peer, false);
+    mono_gchandle_free(handle);
+    const uint32_t flags = bridge::kHandleManagedRef | (wanted == HandleKind::weak ? bridge::kHandleWeak : 0);
+    bridge::set_slot_word(self, static_cast<int32_t>(replacement | flags));
+}
+
+// The first class above the instance's own whose implementation of `sel` differs from the one
+// the instance answers with: sending there skips every class that shares this trampoline.
+Class inherited_implementation_class(id self, SEL sel) {
+    Class klass = object_getClass(self);
+    IMP own = class_getMethodImplementation(klass, sel);
+    Class super_class = class_getSuperclass(klass);
+    while (super_class != Nil && class_getMethodImplementation(super_class, sel) == own) {
+        super_class = class_getSuperclass(super_class);
+    }
+    return super_class;
+}
+
+template <typename R>
+R send_inherited(id self, SEL sel) {
+    struct objc_super super_record = {self, inherited_implementation_class(self, sel)};
+    return objc_send_super<R>(&super_record, sel);
+}
+
+}  // namespace
+
+extern "C" id bridge_retain_trampoline(id self, SEL sel) {
+    {
+        ReferenceCountLock lock;
+        switch_handle(self, HandleKind::strong);
+    }
+    return send_inherited<id>(self, sel);
+}
+
+extern "C" void bridge_release_trampoline(id self, SEL sel) {
+    bool switch_requested = false;
+    {
+        ReferenceCountLock lock;
+        if (static_cast<uint32_t>(objc_send<NSUInteger>(self, @selector(retainCount))) == 2) {
+            if (static_cast<uint32_t>(bridge::slot_word(self)) & bridge::kHandleManagedRef) {
+                switch_handle(self, HandleKind::weak);
+                switch_requested = true;
+            }
+        }
+    }
+    send_inherited<void>(self, sel);  // may deallocate self: nothing below touches it
+    if (switch_requested) mono_thread_detach_if_exiting();
+}
