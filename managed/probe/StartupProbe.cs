@@ -1,0 +1,94 @@
+// An entry assembly for checking how the launcher starts the runtime. It reports, one item a line,
+// what it finds, and exits with the status given as "--exit=N" (0 when none is given).
+//
+// Each line is a kind, a tab and fields separated by tabs; every field is the UTF-8 bytes of the
+// value in lowercase hex, so that spaces, tabs, newlines and non-ASCII text survive unchanged.
+//   arg <value>            one per argument, in order
+//   cwd <path>
+//   env <name> <value>     one per environment variable
+//   runtime <version>      the runtime version that new assemblies are built for
+//   image-runtime <version> the runtime version this assembly was compiled for
+//   cast <message>         the message of a failed cast (runtime options can change it)
+//   open-files <limit>     the soft limit on open files, from /proc/self/limits
+using System;
+using System.Collections;
+using System.IO;
+using System.Reflection;
+using System.Reflection.Emit;
+using System.Text;
+
+static class StartupProbe
+{
+    static string Hex(string value)
+    {
+        var builder = new StringBuilder();
+        foreach (byte b in Encoding.UTF8.GetBytes(value))
+            builder.Append(b.ToString("x2"));
+        return builder.ToString();
+    }
+
+    static void Report(string kind, params string[] fields)
+    {
+        var line = new StringBuilder(kind);
+        foreach (string field in fields)
+            line.Append('\t').Append(Hex(field));
+        Console.Out.WriteLine(line.ToString());
+    }
+
+    static string RuntimeVersion()
+    {
+        var name = new AssemblyName("StartupProbeDynamic");
+        return AppDomain.CurrentDomain.DefineDynamicAssembly(name, AssemblyBuilderAccess.Run).ImageRuntimeVersion;
+    }
+
+    static string CastMessage()
+    {
+        object text = "text";
+        try {
+            return ((int)text).ToString();
+        } catch (InvalidCastException e) {
+            return e.Message;
+        }
+    }
+
+    // Empty when the file cannot be read: the runtime's native helpers need the bundle's "config".
+    static string OpenFilesLimit()
+    {
+        try {
+            return OpenFilesLimitFrom(File.ReadAllLines("/proc/self/limits"));
+        } catch (Exception e) {
+            Console.Error.WriteLine("StartupProbe: cannot read the limits: " + e.GetType().Name);
+            return "";
+        }
+    }
+
+    static string OpenFilesLimitFrom(string[] lines)
+    {
+        foreach (string line in lines) {
+            if (line.StartsWith("Max open files")) {
+                string[] parts = line.Substring("Max open files".Length).Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+                return parts[0];
+            }
+        }
+        return "";
+    }
+
+    static int Main(string[] args)
+    {
+        int status = 0;
+        foreach (string arg in args) {
+            Report("arg", arg);
+            if (arg.StartsWith("--exit="))
+                status = int.Parse(arg.Substring("--exit=".Length));
+        }
+        Report("cwd", Environment.CurrentDirectory);
+        foreach (DictionaryEntry variable in Environment.GetEnvironmentVariables())
+            Report("env", (string)variable.Key, (string)variable.Value);
+        Report("runtime", RuntimeVersion());
+        Report("image-runtime", typeof(StartupProbe).Assembly.ImageRuntimeVersion);
+        Report("cast", CastMessage());
+        Report("open-files", OpenFilesLimit());
+        Console.Error.WriteLine("StartupProbe: finished with status " + status);
+        return status;
+    }
+}

@@ -1,0 +1,43 @@
+#include "bundle_layout.h"
+
+#include <limits.h>
+#include <stdlib.h>
+
+namespace launcher {
+namespace {
+
+std::string parent_directory(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return std::string();
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string base_name(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string running_executable_path() {
+    char resolved[PATH_MAX];
+    if (!realpath("/proc/self/exe", resolved)) return std::string();
+    return resolved;
+}
+
+BundleLookup bundle_layout_for_executable(const std::string& executable_real_path) {
+    BundleLookup lookup;
+    std::string macos = parent_directory(executable_real_path);
+    std::string contents = parent_directory(macos);
+    if (executable_real_path.empty() || executable_real_path[0] != '/' || base_name(macos) != "MacOS" || base_name(contents) != "Contents") {
+        lookup.error = "the executable '" + executable_real_path +
+                       "' is not inside an application bundle (expected .../Contents/MacOS/<name>)";
+        return lookup;
+    }
+    lookup.layout = BundleLayout{contents, contents + "/Info.plist", contents + "/MonoBundle",
+                                 contents + "/Resources"};
+    return lookup;
+}
+
+}  // namespace launcher

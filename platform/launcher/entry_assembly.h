@@ -1,0 +1,27 @@
+// Finding the entry assembly in the managed-code directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace launcher {
+
+// The file name from Info.plist's "MonoBundleExecutable", else the program's base name + ".exe".
+std::string entry_assembly_name(const std::optional<std::string>& bundle_executable, const std::string& program_base_name);
+
+enum class EntryStatus {
+    found,
+    missing,        // no regular file of that name in the directory
+    invalid_name,   // empty, "." or "..", or holds a '/' or a NUL: it could name something elsewhere
+    outside,        // the name is plain, but symlinks lead out of the directory
+};
+
+struct EntryAssembly {
+    EntryStatus status;
+    std::string path;  // managed directory + "/" + name, as shown to the user
+};
+
+// `managed_dir` must already have its symlinks resolved.
+EntryAssembly find_entry_assembly(const std::string& managed_dir, const std::string& name);
+
+}  // namespace launcher

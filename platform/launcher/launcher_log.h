@@ -1,0 +1,13 @@
+// Launcher diagnostics: every message goes to the system log and to standard error.
+#pragma once
+
+#include <string>
+
+namespace launcher {
+
+// The tag that prefixes each message; the program's base name once it is known.
+void set_log_tag(const std::string& tag);
+
+void log_message(const std::string& text);
+
+}  // namespace launcher

@@ -1,0 +1,174 @@
+// The process entry: prepares the bundle's runtime and hands the entry assembly to Mono.
+#include <limits.h>
+#include <sys/stat.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#import <Foundation/Foundation.h>
+#include <mono/jit/jit.h>
+#include <mono/metadata/assembly.h>
+#include <mono/utils/mono-publib.h>
+
+#include "bridge/bridge.h"
+#include "bundle_layout.h"
+#include "cocoa_threading.h"
+#include "driver_arguments.h"
+#include "entry_assembly.h"
+#include "env_options.h"
+#include "info_plist.h"
+#include "launcher_log.h"
+#include "launcher_variables.h"
+#include "log_redirect.h"
+#include "missing_entry_alert.h"
+#include "mono_driver.h"
+#include "open_files_limit.h"
+#include "runtime_configuration.h"
+#include "runtime_environment.h"
+#include "setup/launcher_setup.h"
+
+namespace launcher {
+namespace {
+
+// Status of a launch that failed before the runtime started.
+constexpr int kLaunchFailed = 1;
+// Status when the application's start-up hook refuses to start.
+constexpr int kSetupRefused = -1;
+
+class AutoreleasePool {
+public:
+    AutoreleasePool() : pool_([[NSAutoreleasePool alloc] init]) {}
+    ~AutoreleasePool() { [pool_ drain]; }
+    AutoreleasePool(const AutoreleasePool&) = delete;
+    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
+
+private:
+    NSAutoreleasePool* pool_;
+};
+
+std::string current_directory() {
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
+// Reads and removes a variable; nullopt when it was not set.
+std::optional<std::string> take_variable(const char* name) {
+    const char* value = getenv(name);
+    if (value == nullptr) return std::nullopt;
+    std::string copy(value);
+    unsetenv(name);
+    return copy;
+}
+
+std::string resolve_symlinks(const std::string& path) {
+    char* resolved = mono_path_resolve_symlinks(path.c_str());
+    if (resolved == nullptr) return path;
+    std::string result(resolved);
+    mono_free(resolved);
+    return result;
+}
+
+bool is_directory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int launch(int argc, char* argv[]) {
+    // What later steps need to know about how the process started.
+    const std::string start_directory = current_directory();
+    AutoreleasePool pool;
+    const std::string program_name = base_name(argc > 0 ? argv[0] : "Kestavo");
+    set_log_tag(program_name);
+    const bool relaunched = take_variable(kRelaunchMarkerVariable).has_value();
+
+    // The application's settings and class registrations come before everything else.
+    if (launcher_setup() != 0) return kSetupRefused;
+
+    // The bundle and its Info.plist.
+    BundleLookup lookup = bundle_layout_for_executable(running_executable_path());
+    if (!lookup.layout) {
+        log_message(lookup.error + " (started in '" + start_directory + "')");
+        return kLaunchFailed;
+    }
+    const BundleLayout& bundle = *lookup.layout;
+    InfoPlistRead plist = read_info_plist(bundle.info_plist);
+    if (!plist.info) {
+        log_message("unusable Info.plist: " + plist.error);
+        return kLaunchFailed;
+    }
+    if (plist.file_missing) log_message("no Info.plist at '" + bundle.info_plist + "'; using the defaults");
+    if (!is_directory(bundle.managed)) {
+        log_message("the bundle has no managed-code directory '" + bundle.managed + "'");
+        return kLaunchFailed;
+    }
+    const std::string managed_dir = resolve_symlinks(bundle.managed);
+
+    // The runtime's environment, unless a parent launcher prepared it already.
+    if (!relaunched) {
+        std::string error;
+        RuntimeEnvironmentInputs inputs{managed_dir, bundle.resources, plist.info->bundle_identifier,
+                                        disable_lldb_attach};
+        if (!prepare_runtime_environment(inputs, error)) {
+            log_message(error);
+            return kLaunchFailed;
+        }
+    }
+
+    if (!raise_open_files_limit()) log_message("cannot raise the open-files limit; going on with the current one");
+
+    // The entry assembly.
+    const std::string entry_name = entry_assembly_name(plist.info->bundle_executable, program_name);
+    EntryAssembly entry = find_entry_assembly(managed_dir, entry_name);
+    if (entry.status != EntryStatus::found) {
+        if (entry.status == EntryStatus::invalid_name)
+            log_message("MonoBundleExecutable '" + entry_name + "' is not a plain file name");
+        if (entry.status == EntryStatus::outside)
+            log_message("'" + entry.path + "' leads outside the managed-code directory");
+        report_missing_entry(plist.info->bundle_name.value_or(program_name), entry_name, entry.path);
+        return kLaunchFailed;
+    }
+
+    // The assemblies path is a setting of this process, not of the environment a parent
+    // launcher hands down, so a relaunched process sets it too or the class library is not found.
+    if (relaunched) mono_set_assemblies_path(managed_dir.c_str());
+    configure_runtime(managed_dir);
+
+    // Foundation must know it is multi-threaded before the runtime starts threads.
+    start_cocoa_threading();
+
+    // Output to the log directory, when one is asked for.
+    const char* log_dir = getenv(kLogDirectoryVariable);
+    if (log_dir != nullptr && *log_dir != '\0') {
+        std::string error;
+        if (!redirect_output_to(log_dir, error)) {
+            log_message(error);
+            return kLaunchFailed;
+        }
+    }
+
+    // Signals and crashes the runtime does not handle go on to earlier handlers.
+    mono_set_signal_chaining(1);
+    mono_set_crash_chaining(1);
+
+    // The driver's arguments.
+    EnvOptions env_options = split_env_options(take_variable("MONO_ENV_OPTIONS").value_or(""));
+    if (!env_options.error.empty()) {
+        log_message("MONO_ENV_OPTIONS cannot be read: " + env_options.error);
+        return kLaunchFailed;
+    }
+    DriverInputs inputs{argc > 0 ? argv[0] : program_name, env_options.tokens, modern_profile, entry.path,
+                        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc)};
+    std::vector<std::string> arguments = driver_arguments(inputs);
+    std::vector<char*> driver_argv = as_argv(arguments);
+
+    // The entry point's result is the process's exit status.
+    return mono_main(static_cast<int>(arguments.size()), driver_argv.data());
+}
+
+}  // namespace
+}  // namespace launcher
+
+int main(int argc, char* argv[]) { return launcher::launch(argc, argv); }

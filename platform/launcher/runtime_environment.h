@@ -1,0 +1,23 @@
+// The environment the runtime starts in: variables, assemblies path and working directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace launcher {
+
+struct RuntimeEnvironmentInputs {
+    std::string managed_dir;   // symlinks resolved
+    std::string resources_dir;
+    std::optional<std::string> bundle_identifier;
+    bool disable_debugger_attach;  // the bridge's disable_lldb_attach
+};
+
+// Prepares everything in its fixed order; false with `error` set when the working directory
+// cannot be entered (the application's resources would not be found).
+bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::string& error);
+
+// "MONO_REGISTRY_PATH": the system domain's first application-support directory + "/" + identifier.
+std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier);
+
+}  // namespace launcher

@@ -1,0 +1,37 @@
+#include "runtime_environment.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#import <Foundation/Foundation.h>
+#include <mono/metadata/assembly.h>
+
+namespace launcher {
+
+std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier) {
+    if (!bundle_identifier || bundle_identifier->empty()) return std::nullopt;
+    NSArray* directories = NSSearchPathForDirectoriesInDomains(NSApplicationSupportDirectory, NSSystemDomainMask, YES);
+    if ([directories count] == 0) return std::nullopt;
+    return std::string([[directories objectAtIndex:0] UTF8String]) + "/" + *bundle_identifier;
+}
+
+bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::string& error) {
+    setenv("MONO_DISABLE_SHARED_AREA", "", 1);
+    unsetenv("MONO_PATH");
+    mono_set_assemblies_path(inputs.managed_dir.c_str());
+    if (chdir(inputs.resources_dir.c_str()) != 0) {
+        error = "cannot enter the resources directory '" + inputs.resources_dir + "': " + strerror(errno);
+        return false;
+    }
+    if (std::optional<std::string> registry = registry_path(inputs.bundle_identifier)) {
+        setenv("MONO_REGISTRY_PATH", registry->c_str(), 1);
+    }
+    // Mono would otherwise start a native debugger to print a crash's backtrace.
+    if (inputs.disable_debugger_attach) setenv("MONO_DEBUG", "no-gdb-backtrace", 0);
+    setenv("MONO_CFG_DIR", inputs.managed_dir.c_str(), 0);
+    return true;
+}
+
+}  // namespace launcher

@@ -1,0 +1,88 @@
+#include "text_file.h"
+
+#include <errno.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace launcher {
+
+bool is_utf8_text(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0) return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length;
+        uint32_t code;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+FileContents read_config_file(const std::string& path) {
+    FileContents file;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        file.missing = errno == ENOENT;
+        file.error = "cannot read '" + path + "': " + strerror(errno);
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.error = "'" + path + "' is not a regular file";
+        return file;
+    }
+    if (static_cast<size_t>(info.st_size) > kMaxConfigFileSize) {
+        file.error = "'" + path + "' is too large to be a configuration file";
+        return file;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        file.error = "cannot read '" + path + "': " + strerror(errno);
+        return file;
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    if (in.bad()) {
+        file.error = "cannot read '" + path + "'";
+        return file;
+    }
+    file.bytes = contents.str();
+    return file;
+}
+
+FileContents read_utf8_text_file(const std::string& path) {
+    FileContents file = read_config_file(path);
+    if (file.bytes && !is_utf8_text(*file.bytes)) {
+        file.bytes.reset();
+        file.error = "'" + path + "' is not UTF-8 text";
+    }
+    return file;
+}
+
+}  // namespace launcher

@@ -1,0 +1,29 @@
+// Starts a program with a controlled environment and collects what it writes and how it ends.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProcessRun {
+    int exit_status = -1;   // valid when `exited`
+    bool exited = false;    // false: killed by a signal or by the time limit
+    bool timed_out = false;
+    std::string out;
+    std::string err;
+};
+
+struct ProcessOptions {
+    // Set (value) or removed (nullopt) on top of this process's environment, from which every
+    // MONO_*, KESTAVO_LAUNCHER_* and DISPLAY variable is removed first.
+    std::map<std::string, std::optional<std::string>> environment;
+    std::optional<struct rlimit> open_files;
+    std::string working_directory;  // empty: this process's
+    int time_limit_seconds = 90;
+};
+
+ProcessRun run_process(const std::string& program, const std::vector<std::string>& arguments,
+                       const ProcessOptions& options = {});
