@@ -3,9 +3,31 @@
 #pragma once
 
 #import <Foundation/Foundation.h>
+#import <WebKit/WebKitExport.h>
 
 @class WebView;
 @class WebFrame;
+
+// Why a navigation happens: the value of WebActionNavigationTypeKey.
+typedef enum {
+  WebNavigationTypeLinkClicked = 0,
+  WebNavigationTypeFormSubmitted = 1,
+  WebNavigationTypeBackForward = 2,
+  WebNavigationTypeReload = 3,
+  WebNavigationTypeFormResubmitted = 4,
+  WebNavigationTypeOther = 5
+} WebNavigationType;
+
+// Keys of the action dictionary handed to the policy delegate.
+WEBKIT_EXTERN NSString* const WebActionNavigationTypeKey;  // NSNumber holding a WebNavigationType
+WEBKIT_EXTERN NSString* const WebActionElementKey;         // NSDictionary describing the clicked link
+WEBKIT_EXTERN NSString* const WebActionButtonKey;          // NSNumber: the mouse button, for clicks
+WEBKIT_EXTERN NSString* const WebActionModifierFlagsKey;   // NSNumber: the modifier keys held
+WEBKIT_EXTERN NSString* const WebActionOriginalURLKey;     // NSURL the navigation started from
+
+// Keys of the element dictionary (the value of WebActionElementKey).
+WEBKIT_EXTERN NSString* const WebElementLinkURLKey;        // NSURL of the link
+WEBKIT_EXTERN NSString* const WebElementLinkLabelKey;      // NSString: the link's text
 
 @protocol WebPolicyDecisionListener <NSObject>
 - (void)use;

@@ -1,0 +1,97 @@
+// Writes the application's interface file: a GNUstep .gorm wrapper whose objects.gorm is an
+// NSArchiver archive of a GSNibContainer. It holds the window, of class MainWindow (an NSWindow
+// subclass), with a WebView filling its content view; the window's MainWebView outlet points at
+// the web view, and the file's owner (the window controller) gets the window through "window".
+// The application's classes live in the application; here MainWindow is an empty stand-in
+// subclass, so that the archive names it and records the class chain exactly as its own would.
+//
+// Usage: make_interface_file <output directory ending in .gorm>
+
+#import <AppKit/AppKit.h>
+#import <GNUstepGUI/GSGormLoading.h>
+#import <GNUstepGUI/GSNibLoading.h>
+#import <WebKit/WebView.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const NSRect content_rect = {{100, 100}, {1024, 768}};
+const NSUInteger window_style =
+    NSTitledWindowMask | NSClosableWindowMask | NSMiniaturizableWindowMask | NSResizableWindowMask;
+
+void fail(NSException* exception) {
+  std::fprintf(stderr, "make_interface_file: %s: %s\n", [[exception name] UTF8String],
+               [[exception reason] UTF8String]);
+  std::exit(1);
+}
+
+Class stand_in_subclass(const char* name, Class superclass) {
+  Class existing = objc_getClass(name);
+  if (existing != Nil) return existing;
+  Class made = objc_allocateClassPair(superclass, name, 0);
+  objc_registerClassPair(made);
+  return made;
+}
+
+NSNibOutletConnector* outlet(NSString* source, NSString* label, NSString* destination) {
+  NSNibOutletConnector* connector = [[[NSNibOutletConnector alloc] init] autorelease];
+  [connector setSource:source];  // names in the container's name table, replaced when loaded
+  [connector setDestination:destination];
+  [connector setLabel:label];
+  return connector;
+}
+
+NSData* interface_archive() {
+  Class window_class = stand_in_subclass("MainWindow", [NSWindow class]);
+  NSWindow* window = [[[window_class alloc] initWithContentRect:content_rect
+                                                      styleMask:window_style
+                                                        backing:NSBackingStoreBuffered
+                                                          defer:YES] autorelease];
+  [window setTitle:@"Kestavo"];
+  [window setReleasedWhenClosed:NO];  // the controller owns the window
+  NSView* content = [window contentView];
+  WebView* webView = [[[WebView alloc] initWithFrame:[content bounds]] autorelease];
+  [webView setAutoresizingMask:NSViewWidthSizable | NSViewHeightSizable];
+  [content addSubview:webView];
+
+  GSNibContainer* container = [[[GSNibContainer alloc] init] autorelease];
+  [[container nameTable] setObject:window forKey:@"MainWindow"];
+  [[container nameTable] setObject:webView forKey:@"MainWebView"];
+  [[container topLevelObjects] addObject:window];
+  [[container connections] addObject:outlet(@"MainWindow", @"MainWebView", @"MainWebView")];
+  [[container connections] addObject:outlet(@"NSOwner", @"window", @"MainWindow")];
+
+  NSMutableData* data = [NSMutableData data];
+  NSArchiver* archiver = [[[NSArchiver alloc] initForWritingWithMutableData:data] autorelease];
+  [archiver encodeRootObject:container];
+  return data;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+  if (argc != 2 || ![[[NSString stringWithUTF8String:argv[1]] pathExtension] isEqualToString:@"gorm"]) {
+    std::fprintf(stderr, "usage: make_interface_file <output directory ending in .gorm>\n");
+    return 2;
+  }
+  NSString* output = [NSString stringWithUTF8String:argv[1]];
+  [[NSUserDefaults standardUserDefaults]
+      registerDefaults:[NSDictionary dictionaryWithObject:@"NO" forKey:@"GSX11HandlesWindowDecorations"]];
+  [NSApplication sharedApplication];
+  NSSetUncaughtExceptionHandler(fail);  // AppKit's own handler would wait on a modal panel
+
+  NSData* archive = interface_archive();
+  NSFileManager* files = [NSFileManager defaultManager];
+  [files removeItemAtPath:output error:NULL];
+  NSError* error = nil;
+  if (![files createDirectoryAtPath:output withIntermediateDirectories:YES attributes:nil error:&error] ||
+      ![archive writeToFile:[output stringByAppendingPathComponent:@"objects.gorm"] atomically:YES]) {
+    std::fprintf(stderr, "make_interface_file: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  [pool release];
+  return 0;
+}
