@@ -14,6 +14,14 @@
 
 #include "bridge/bridge.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
+// Exported by Mono but declared in no public header: the explicit form of the transitions that
+// Mono's own API entry points make around managed work.
+extern "C" void* mono_threads_enter_gc_unsafe_region(void** stackdata);
+
 namespace {
 
 std::string to_utf8(MonoString* text) {
@@ -52,6 +60,10 @@ std::string exception_description(MonoObject* exception) {
 }
 
 [[noreturn]] void abort_for(MonoObject* exception) {
+    // Called from native frames that may have left the runtime's cooperative state; formatting the
+    // exception runs managed code, which needs it back. The region is never left: we abort.
+    void* stackdata = nullptr;
+    mono_threads_enter_gc_unsafe_region(&stackdata);
     fprintf(stderr, "Unhandled managed exception: %s\n", exception_description(exception).c_str());
     fflush(stderr);
     abort();
@@ -84,6 +96,11 @@ extern "C" void bridge_process_managed_exception_handle(uint32_t exception_gchan
         break;
     }
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // The runtime unwinds the native frames without telling AddressSanitizer; clear their stale
+    // poison now, or its next scan of this stack reports frames that no longer exist.
+    __asan_handle_no_return();
+#endif
     mono_raise_exception(reinterpret_cast<MonoException*>(exception));
     abort();  // mono_raise_exception does not return
 }
