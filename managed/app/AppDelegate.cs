@@ -5,9 +5,12 @@ using ObjCRuntime;
 
 namespace Kestavo {
 	// Hears launch completion and termination from the application object. Its methods fill
-	// MethodDef rows 0xe to 0x10 with no row to spare, so it has no handle constructor.
+	// MethodDef rows 0xe to 0x10 with no row to spare, so it has no handle constructor, and its
+	// work is done by AppSession.
 	[Register ("AppDelegate")]
 	public class AppDelegate : NSObject {
+		MainWindowController mainWindowController;
+
 		[Export ("init")]
 		public AppDelegate () : base ()
 		{
@@ -17,13 +20,14 @@ namespace Kestavo {
 		[Export ("applicationDidFinishLaunching:")]
 		public void DidFinishLaunching (NSNotification notification)
 		{
-			Console.WriteLine ("AppDelegate: applicationDidFinishLaunching:");
+			AppLog.Line ("AppDelegate: applicationDidFinishLaunching:");
+			mainWindowController = AppSession.LaunchFinished ();
 		}
 
 		[Export ("applicationWillTerminate:")]
 		public void WillTerminate (NSNotification notification)
 		{
-			Console.WriteLine ("AppDelegate: applicationWillTerminate:");
+			AppLog.Line ("AppDelegate: applicationWillTerminate:" + (mainWindowController != null ? " (main window open)" : ""));
 		}
 	}
 }

@@ -5,30 +5,48 @@ using ObjCRuntime;
 using WebKit;
 
 namespace Kestavo {
-	// The web view's policy delegate: decides every navigation and every new window.
+	// The web view's policy delegate: decides every navigation and every new window through the
+	// local-only policy of the bundle's resources directory.
 	[Register ("Kestavo_LocalOnlyWebPolicyDelegate")]
 	public class LocalOnlyWebPolicyDelegate : NSObject {
+		LocalOnlyPolicy policy;
+
 		[Export ("init")]
 		public LocalOnlyWebPolicyDelegate () : base ()
 		{
 			Console.WriteLine ("LocalOnlyWebPolicyDelegate: init");
+			policy = PolicyForResources ();
 		}
 
 		public LocalOnlyWebPolicyDelegate (IntPtr handle) : base (handle)
 		{
 			Console.WriteLine ("LocalOnlyWebPolicyDelegate: bound to an existing native object");
+			policy = PolicyForResources ();
 		}
 
 		[Export ("webView:decidePolicyForNavigationAction:request:frame:decisionListener:")]
 		public void DecidePolicyForNavigation (WebView webView, NSDictionary actionInformation, NSUrlRequest request, WebFrame frame, IWebPolicyDecisionListener decisionListener)
 		{
-			Console.WriteLine ("LocalOnlyWebPolicyDelegate: decidePolicyForNavigationAction");
+			PolicyAnswer.Navigation (policy, request, decisionListener);
 		}
 
 		[Export ("webView:decidePolicyForNewWindowAction:request:newFrameName:decisionListener:")]
 		public void DecidePolicyForNewWindow (WebView webView, NSDictionary actionInformation, NSUrlRequest request, string newFrameName, IWebPolicyDecisionListener decisionListener)
 		{
-			Console.WriteLine ("LocalOnlyWebPolicyDelegate: decidePolicyForNewWindowAction");
+			PolicyAnswer.NewWindow (policy, request, newFrameName, decisionListener);
+		}
+
+		// Without a resources directory every navigation is ignored.
+		static LocalOnlyPolicy PolicyForResources ()
+		{
+			try {
+				var made = new LocalOnlyPolicy (ResourceDirectory.Path);
+				Console.WriteLine ("LocalOnlyWebPolicyDelegate: allows files inside " + made.Root);
+				return made;
+			} catch (Exception e) {
+				AppLog.Error ("no local-only policy: " + e.Message);
+				return null;
+			}
 		}
 	}
 }

@@ -36,7 +36,7 @@ namespace Kestavo {
 				return mainWebView;
 			}
 			set {
-				Console.WriteLine ("MainWindow: setMainWebView:");
+				Console.WriteLine ("MainWindow: setMainWebView: " + (value != null ? "connected" : "cleared"));
 				mainWebView = value;
 			}
 		}

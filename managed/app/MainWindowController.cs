@@ -14,10 +14,13 @@ namespace Kestavo {
 			Console.WriteLine ("MainWindowController: initWithCoder:");
 		}
 
+		// The controller of the bundle's interface file, which it owns: made by managed code
+		// (`new`) or natively through `init`, it is initialised with the file's path.
 		[Export ("init")]
-		public MainWindowController () : base ()
+		public MainWindowController () : base (NSObjectFlag.Empty)
 		{
 			Console.WriteLine ("MainWindowController: init");
+			InitializeWithWindowNibPath (ResourceDirectory.InterfaceFile, this);
 		}
 
 		public MainWindowController (IntPtr handle) : base (handle)
@@ -35,6 +38,7 @@ namespace Kestavo {
 		public void WindowDidLoad ()
 		{
 			Console.WriteLine ("MainWindowController: windowDidLoad");
+			MainPage.Attach (this);
 		}
 	}
 }

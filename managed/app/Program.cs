@@ -1,12 +1,10 @@
-using System;
-
 namespace Kestavo {
+	// The entry point. It holds nothing else: the first free type takes TypeDef row 2, and its
+	// methods must fit the rows before MainWindow's.
 	static class Program {
 		static int Main (string [] args)
 		{
-			Console.WriteLine ("Kestavo: Main");
-			ObjCRuntime.Runtime.Initialize ();
-			return 0;
+			return AppSession.Run (args);
 		}
 	}
 }

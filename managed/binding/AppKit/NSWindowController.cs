@@ -8,6 +8,7 @@ namespace AppKit {
 	[Register ("NSWindowController")]
 	public class NSWindowController : NSResponder {
 		static readonly IntPtr initWithWindowNibName = Libobjc.sel_registerName ("initWithWindowNibName:");
+		static readonly IntPtr initWithWindowNibPathOwner = Libobjc.sel_registerName ("initWithWindowNibPath:owner:");
 		static readonly IntPtr window = Libobjc.sel_registerName ("window");
 		static readonly IntPtr showWindow = Libobjc.sel_registerName ("showWindow:");
 
@@ -42,6 +43,23 @@ namespace AppKit {
 		protected NSWindowController (NSObjectFlag flag)
 			: base (flag)
 		{
+		}
+
+		// For derived constructors (after `base (NSObjectFlag.Empty)`): the window comes from the
+		// interface file at that path, loaded when it is first asked for. The owner may be the
+		// controller itself: it is known to the bridge before the file is loaded.
+		protected void InitializeWithWindowNibPath (string windowNibPath, NSObject owner)
+		{
+			if (windowNibPath == null)
+				throw new ArgumentNullException (nameof (windowNibPath));
+			if (owner == null)
+				throw new ArgumentNullException (nameof (owner));
+			IntPtr path = NSString.CreateNative (windowNibPath);
+			try {
+				InitializeWith (initWithWindowNibPathOwner, path, owner);
+			} finally {
+				NSString.ReleaseNative (path);
+			}
 		}
 
 		public NSWindow Window => Runtime.GetNSObject<NSWindow> (Messaging.IntPtr_objc_msgSend (Handle, window));

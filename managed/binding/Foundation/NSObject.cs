@@ -88,17 +88,45 @@ namespace Foundation {
 				InitializeManagedFirst (initialiser, argument, true);
 		}
 
+		// For initialisers whose second argument is an object that may be the new instance
+		// itself (an owner, a delegate): its handle is read once the instance is allocated.
+		protected void InitializeWith (IntPtr initialiser, IntPtr argument, NSObject objectArgument)
+		{
+			if (objectArgument == null)
+				throw new ArgumentNullException (nameof (objectArgument));
+			if (handle != IntPtr.Zero) {
+				RecordNativeFirst ();
+				var super = NativeSuper ();
+				Messaging.IntPtr_objc_msgSendSuper_IntPtr_IntPtr (ref super, initialiser, argument, objectArgument.Handle);
+				return;
+			}
+			AllocateAndRecord ();
+			IntPtr allocated = handle;
+			CompleteManagedFirst (allocated,
+				Messaging.IntPtr_objc_msgSend_IntPtr_IntPtr (allocated, initialiser, argument, objectArgument.Handle));
+		}
+
+		void RecordNativeFirst ()
+		{
+			Runtime.CreateManagedRef (handle, this, false);
+			flags = (byte) (flags & ~(byte) PeerFlags.HasManagedRef);
+		}
+
+		ObjCSuper NativeSuper ()
+		{
+			return new ObjCSuper {
+				Receiver = handle,
+				SuperClass = Runtime.FindNativeSuperclass (Libobjc.object_getClass (handle)),
+			};
+		}
+
 		void InitializeNativeFirst (IntPtr initialiser, IntPtr argument, bool hasArgument)
 		{
 			// Recorded before the initialiser runs, so that messages it sends to the instance
 			// find this peer instead of making another.
 			// The bridge takes this peer's native reference after the constructor has run.
-			Runtime.CreateManagedRef (handle, this, false);
-			flags = (byte) (flags & ~(byte) PeerFlags.HasManagedRef);
-			var super = new ObjCSuper {
-				Receiver = handle,
-				SuperClass = Runtime.FindNativeSuperclass (Libobjc.object_getClass (handle)),
-			};
+			RecordNativeFirst ();
+			var super = NativeSuper ();
 			if (hasArgument)
 				Messaging.IntPtr_objc_msgSendSuper_IntPtr (ref super, initialiser, argument);
 			else
@@ -107,17 +135,29 @@ namespace Foundation {
 
 		void InitializeManagedFirst (IntPtr initialiser, IntPtr argument, bool hasArgument)
 		{
+			AllocateAndRecord ();
+			IntPtr allocated = handle;
+			IntPtr answer = hasArgument
+				? Messaging.IntPtr_objc_msgSend_IntPtr (allocated, initialiser, argument)
+				: Messaging.IntPtr_objc_msgSend (allocated, initialiser);
+			CompleteManagedFirst (allocated, answer);
+		}
+
+		// Recorded before the initialiser runs, so that messages it sends find this peer.
+		void AllocateAndRecord ()
+		{
 			IntPtr cls = Runtime.GetClassHandle (GetType ());
 			if (cls == IntPtr.Zero)
 				throw new RuntimeException (RuntimeErrorCode.NoNativeClass,
 					$"The type '{GetType ().FullName}' has no registered Objective-C class to make an instance of.");
 			handle = Messaging.IntPtr_objc_msgSend (cls, Selectors.Alloc);
 			Runtime.CreateManagedRef (handle, this, false);  // the allocation's reference is ours
-			IntPtr allocated = handle;
-			IntPtr answer = hasArgument
-				? Messaging.IntPtr_objc_msgSend_IntPtr (allocated, initialiser, argument)
-				: Messaging.IntPtr_objc_msgSend (allocated, initialiser);
+		}
+
+		void CompleteManagedFirst (IntPtr allocated, IntPtr answer)
+		{
 			if (answer == IntPtr.Zero) {
+				IntPtr cls = Runtime.GetClassHandle (GetType ());
 				// A failing initialiser releases the instance itself.
 				handle = IntPtr.Zero;
 				flags = (byte) PeerFlags.Disposed;
@@ -165,6 +205,17 @@ namespace Foundation {
 			// An instance with a slot may live on and still point to this peer; others are done.
 			if (handle == native && NativeBridge.bridge_class_is_user_type (Libobjc.object_getClass (native)) == 0)
 				handle = IntPtr.Zero;
+		}
+
+		// Sends the one-argument message on this thread's run loop once `delay` seconds have passed.
+		public void PerformSelector (string selector, NSObject argument, double delay)
+		{
+			if (selector == null)
+				throw new ArgumentNullException (nameof (selector));
+			if (double.IsNaN (delay) || delay < 0)
+				throw new ArgumentOutOfRangeException (nameof (delay), delay, "The delay must be zero or more seconds.");
+			Messaging.void_objc_msgSend_IntPtr_IntPtr_Double (Handle, Selectors.PerformSelectorWithObjectAfterDelay,
+				Libobjc.sel_registerName (selector), argument == null ? IntPtr.Zero : argument.Handle, delay);
 		}
 
 		// The conformsToProtocol: handler of native classes with managed peers.

@@ -35,6 +35,9 @@ namespace ObjCRuntime {
 		public static extern UIntPtr UIntPtr_objc_msgSend (IntPtr receiver, IntPtr selector);
 
 		[DllImport ("__Internal", EntryPoint = Send)]
+		public static extern byte byte_objc_msgSend_UIntPtr (IntPtr receiver, IntPtr selector, UIntPtr arg1);
+
+		[DllImport ("__Internal", EntryPoint = Send)]
 		public static extern UIntPtr UIntPtr_objc_msgSend_UIntPtr (IntPtr receiver, IntPtr selector, UIntPtr arg1);
 
 		[DllImport ("__Internal", EntryPoint = Send)]
@@ -45,6 +48,12 @@ namespace ObjCRuntime {
 
 		[DllImport ("__Internal", EntryPoint = SendSuper)]
 		public static extern IntPtr IntPtr_objc_msgSendSuper_IntPtr (ref ObjCSuper super, IntPtr selector, IntPtr arg1);
+
+		[DllImport ("__Internal", EntryPoint = Send)]
+		public static extern void void_objc_msgSend_IntPtr_IntPtr_Double (IntPtr receiver, IntPtr selector, IntPtr arg1, IntPtr arg2, double arg3);
+
+		[DllImport ("__Internal", EntryPoint = SendSuper)]
+		public static extern IntPtr IntPtr_objc_msgSendSuper_IntPtr_IntPtr (ref ObjCSuper super, IntPtr selector, IntPtr arg1, IntPtr arg2);
 
 		[DllImport ("__Internal", EntryPoint = SendSuper)]
 		public static extern byte byte_objc_msgSendSuper_IntPtr (ref ObjCSuper super, IntPtr selector, IntPtr arg1);
@@ -60,5 +69,6 @@ namespace ObjCRuntime {
 		public static readonly IntPtr RetainCount = Libobjc.sel_registerName ("retainCount");
 		public static readonly IntPtr IsKindOfClass = Libobjc.sel_registerName ("isKindOfClass:");
 		public static readonly IntPtr ConformsToProtocol = Libobjc.sel_registerName ("conformsToProtocol:");
+		public static readonly IntPtr PerformSelectorWithObjectAfterDelay = Libobjc.sel_registerName ("performSelector:withObject:afterDelay:");
 	}
 }

@@ -11,6 +11,9 @@ namespace WebKit {
 		static readonly IntPtr mainFrame = Libobjc.sel_registerName ("mainFrame");
 		static readonly IntPtr policyDelegate = Libobjc.sel_registerName ("policyDelegate");
 		static readonly IntPtr setPolicyDelegate = Libobjc.sel_registerName ("setPolicyDelegate:");
+		static readonly IntPtr mainFrameUrl = Libobjc.sel_registerName ("mainFrameURL");
+		static readonly IntPtr pageText = Libobjc.sel_registerName ("pageText");
+		static readonly IntPtr clickLinkAtIndex = Libobjc.sel_registerName ("clickLinkAtIndex:");
 
 		// A web view holds its policy delegate without a reference, and its own peer may be
 		// remade: the delegates' peers are kept alive here, by web view.
@@ -27,6 +30,20 @@ namespace WebKit {
 		}
 
 		public WebFrame MainFrame => Runtime.GetNSObject<WebFrame> (Messaging.IntPtr_objc_msgSend (Handle, mainFrame));
+
+		// The address of the page shown, or null before the first page.
+		public string MainFrameUrl => NSString.FromHandle (Messaging.IntPtr_objc_msgSend (Handle, mainFrameUrl));
+
+		// The text the page shows.
+		public string PageText => NSString.FromHandle (Messaging.IntPtr_objc_msgSend (Handle, pageText));
+
+		// Follows the link at that character of PageText as a click would; false when there is none.
+		public bool ClickLinkAtIndex (int characterIndex)
+		{
+			if (characterIndex < 0)
+				throw new ArgumentOutOfRangeException (nameof (characterIndex), characterIndex, "A character index is not negative.");
+			return Messaging.byte_objc_msgSend_UIntPtr (Handle, clickLinkAtIndex, new UIntPtr ((uint) characterIndex)) != 0;
+		}
 
 		public NSObject PolicyDelegate {
 			get { return Runtime.GetNSObject<NSObject> (Messaging.IntPtr_objc_msgSend (Handle, policyDelegate)); }

@@ -1,0 +1,68 @@
+using System;
+
+using AppKit;
+using Foundation;
+using ObjCRuntime;
+
+namespace Kestavo {
+	// The application's run, from the command line to the main window, for Program and
+	// AppDelegate (whose own metadata rows leave no room for helpers).
+	public static class AppSession {
+		public static AppOptions Options { get; private set; }
+
+		public static int Run (string [] args)
+		{
+			AppOptions options;
+			string error;
+			if (!AppOptions.TryParse (args, out options, out error)) {
+				AppLog.Error (error);
+				Console.Error.WriteLine (AppOptions.Usage);
+				return 2;
+			}
+			if (options.ShowHelp) {
+				Console.WriteLine (AppOptions.Usage);
+				return 0;
+			}
+			Options = options;
+			AppLog.Line ("Kestavo: Main");
+			Runtime.Initialize ();
+			// Without a window manager (Xvfb) GNUstep draws the window's title bar itself.
+			NSUserDefaults.StandardUserDefaults.RegisterDefault ("GSX11HandlesWindowDecorations", "NO");
+			NSApplication application = NSApplication.SharedApplication;
+			application.Delegate = new AppDelegate ();
+			application.Run ();
+			return 0;
+		}
+
+		// Opens the main window and starts what the options ask for. A failure ends the process
+		// with status 1: the application cannot be used without its window.
+		public static MainWindowController LaunchFinished ()
+		{
+			try {
+				var controller = new MainWindowController ();
+				NSWindow window = controller.Window;
+				if (window == null)
+					throw new InvalidOperationException ("the interface file " + ResourceDirectory.InterfaceFile + " gave no window");
+				controller.ShowWindow (null);
+				if (MainPage.WebView == null)
+					throw new InvalidOperationException ("the main window shows no page");
+				AppLog.Line ("Kestavo: main window shown");
+				if (Options != null && Options.ExerciseLinks)
+					LinkExercise.Run (MainPage.WebView);
+				if (Options != null && Options.QuitAfterSeconds.HasValue) {
+					AppLog.Line (string.Format ("Kestavo: quitting in {0} seconds", Options.QuitAfterSeconds.Value));
+					NSApplication.SharedApplication.PerformSelector ("terminate:", null, Options.QuitAfterSeconds.Value);
+				}
+				return controller;
+			} catch (InvalidOperationException e) {
+				AppLog.Error ("cannot open the main window: " + e.Message);
+				Environment.Exit (1);
+				return null;
+			} catch (Exception e) {
+				AppLog.Error ("cannot open the main window: " + e);
+				Environment.Exit (1);
+				return null;
+			}
+		}
+	}
+}

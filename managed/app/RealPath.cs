@@ -1,0 +1,37 @@
+using System;
+using System.Runtime.InteropServices;
+
+namespace Kestavo {
+	// The C library's realpath: every symbolic link, "." and ".." resolved, as the file system
+	// sees the path now.
+	public static class RealPath {
+		[DllImport ("libc", EntryPoint = "realpath", SetLastError = true)]
+		static extern IntPtr realpath (byte [] path, IntPtr resolved);
+
+		// The process's free, the one realpath's malloc pairs with: "libc" would bind glibc's own
+		// even where another allocator (a sanitizer's, say) serves malloc.
+		[DllImport ("__Internal", EntryPoint = "free")]
+		static extern void free (IntPtr memory);
+
+		// The canonical absolute path, or null when the path or a directory on it does not exist.
+		public static string Resolve (string path)
+		{
+			if (string.IsNullOrEmpty (path) || path.IndexOf ('\0') >= 0)
+				return null;
+			byte [] utf8 = System.Text.Encoding.UTF8.GetBytes (path + "\0");
+			IntPtr resolved = realpath (utf8, IntPtr.Zero);
+			if (resolved == IntPtr.Zero)
+				return null;
+			try {
+				int length = 0;
+				while (Marshal.ReadByte (resolved, length) != 0)
+					length++;
+				var bytes = new byte [length];
+				Marshal.Copy (resolved, bytes, 0, length);
+				return System.Text.Encoding.UTF8.GetString (bytes);
+			} finally {
+				free (resolved);
+			}
+		}
+	}
+}

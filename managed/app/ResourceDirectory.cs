@@ -1,0 +1,25 @@
+using System;
+using System.IO;
+
+namespace Kestavo {
+	// The bundle's Contents/Resources, found beside Contents/MonoBundle, where this assembly is:
+	// the working directory is not relied on.
+	public static class ResourceDirectory {
+		public const string InterfaceFileName = "MainWindow.gorm";
+		public const string StartPageName = "index.html";
+
+		public static string Path {
+			get {
+				string assemblyDirectory = System.IO.Path.GetDirectoryName (typeof (ResourceDirectory).Assembly.Location);
+				string resources = System.IO.Path.GetFullPath (System.IO.Path.Combine (assemblyDirectory, "..", "Resources"));
+				if (!Directory.Exists (resources))
+					throw new DirectoryNotFoundException ("The bundle has no resources directory at '" + resources + "'.");
+				return resources;
+			}
+		}
+
+		public static string InterfaceFile => System.IO.Path.Combine (Path, InterfaceFileName);
+
+		public static string StartPageUrl => new Uri (System.IO.Path.Combine (Path, StartPageName)).AbsoluteUri;
+	}
+}
