@@ -8,6 +8,7 @@
 #include <mono/metadata/object.h>
 
 #include "bridge/bridge.h"
+#include "internal/insert_only_cache.h"
 #include "internal/managed_object_fields.h"
 #include "internal/managed_runtime.h"
 #include "internal/marshal_failure.h"
@@ -19,6 +20,21 @@ namespace {
 
 uint32_t retain_count_low_bits(id object) {
     return static_cast<uint32_t>(objc_send<NSUInteger>(object, @selector(retainCount)));
+}
+
+struct TypeClass {
+    MonoType* key;
+    MonoClass* klass;
+};
+
+// The class of a parameter type, asked of the runtime once per type: trampolines convert their
+// arguments on every call, and each question to the runtime costs a thread-state transition.
+MonoClass* class_of_type(MonoType* type) {
+    static bridge::InsertOnlyCache<MonoType, TypeClass> cache;
+    if (type == nullptr) return mono_class_from_mono_type(type);
+    const TypeClass* entry =
+        cache.find_or_add(type, [](MonoType* key) { return new TypeClass{key, mono_class_from_mono_type(key)}; });
+    return entry != nullptr ? entry->klass : mono_class_from_mono_type(type);
 }
 
 }  // namespace
@@ -61,7 +77,7 @@ extern "C" MonoObject* bridge_get_managed_peer_of_type(id native, bool owns, Mon
                                                        uint32_t* exception_gchandle) {
     if (created != nullptr) *created = 0;
     MonoObject* existing = bridge::peer_target(native);
-    if (existing != nullptr && mono_object_isinst(existing, mono_class_from_mono_type(type)) != nullptr) {
+    if (existing != nullptr && mono_object_isinst(existing, class_of_type(type)) != nullptr) {
         return existing;
     }
     MonoReflectionType* reflection_type = mono_type_get_object(mono_domain_get(), type);

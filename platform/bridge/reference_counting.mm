@@ -43,21 +43,29 @@ void switch_handle(id self, HandleKind wanted) {
     bridge::set_slot_word(self, static_cast<int32_t>(replacement | flags));
 }
 
-// The first class above the instance's own whose implementation of `sel` differs from the one
-// the instance answers with: sending there skips every class that shares this trampoline.
-Class inherited_implementation_class(id self, SEL sel) {
+// The implementation of `sel` in the first class above the instance's own whose implementation
+// differs from the one the instance answers with: it skips every class that shares this
+// trampoline. Nil when no class above differs.
+IMP inherited_implementation(id self, SEL sel) {
     Class klass = object_getClass(self);
     IMP own = class_getMethodImplementation(klass, sel);
-    Class super_class = class_getSuperclass(klass);
-    while (super_class != Nil && class_getMethodImplementation(super_class, sel) == own) {
-        super_class = class_getSuperclass(super_class);
+    for (Class super_class = class_getSuperclass(klass); super_class != Nil;
+         super_class = class_getSuperclass(super_class)) {
+        IMP inherited = class_getMethodImplementation(super_class, sel);
+        if (inherited != own) return inherited;
     }
-    return super_class;
+    return nullptr;
 }
 
+// A message to the superclass side. The walk above has already found the implementation that
+// objc_msgSendSuper would look up again, so it is called directly: this runs on every retain and
+// release of an application instance.
 template <typename R>
 R send_inherited(id self, SEL sel) {
-    struct objc_super super_record = {self, inherited_implementation_class(self, sel)};
+    if (IMP inherited = inherited_implementation(self, sel)) {
+        return reinterpret_cast<R (*)(id, SEL)>(reinterpret_cast<void (*)(void)>(inherited))(self, sel);
+    }
+    struct objc_super super_record = {self, Nil};
     return objc_send_super<R>(&super_record, sel);
 }
 
