@@ -31,6 +31,10 @@ bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::st
     // Mono would otherwise start a native debugger to print a crash's backtrace.
     if (inputs.disable_debugger_attach) setenv("MONO_DEBUG", "no-gdb-backtrace", 0);
     setenv("MONO_CFG_DIR", inputs.managed_dir.c_str(), 0);
+    // Signal-based thread suspension, the runtime's classic mode: every message into managed code
+    // makes several runtime calls, and under cooperative or hybrid suspension each of them also
+    // switches the thread's collector state.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
     return true;
 }
 

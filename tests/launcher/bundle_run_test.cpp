@@ -46,6 +46,7 @@ TEST(ProbeBundle, PreparesTheRuntimeEnvironment) {
               system_application_support_directory() + "/org.kestavo.tests.Probe");
     EXPECT_EQ(report.variable("MONO_DEBUG"), "no-gdb-backtrace");
     EXPECT_EQ(report.variable("MONO_CFG_DIR"), probe_managed().string());
+    EXPECT_EQ(report.variable("MONO_THREADS_SUSPEND"), "preemptive");
     EXPECT_EQ(report.variable("MONO_ENV_OPTIONS"), std::nullopt);
     EXPECT_EQ(report.working_directory, probe_resources().string());
     // "--runtime=mobile" makes the runtime build new assemblies for another version than the probe's own.
@@ -55,10 +56,11 @@ TEST(ProbeBundle, PreparesTheRuntimeEnvironment) {
 
 TEST(ProbeBundle, KeepsAnInheritedDebugSettingAndConfigurationDirectory) {
     ProcessOptions options;
-    options.environment = {{"MONO_DEBUG", "casts"}, {"MONO_CFG_DIR", "/etc"}};
+    options.environment = {{"MONO_DEBUG", "casts"}, {"MONO_CFG_DIR", "/etc"}, {"MONO_THREADS_SUSPEND", "hybrid"}};
     ProbeReport report = run_probe({}, options, 0);
     EXPECT_EQ(report.variable("MONO_DEBUG"), "casts");
     EXPECT_EQ(report.variable("MONO_CFG_DIR"), "/etc");
+    EXPECT_EQ(report.variable("MONO_THREADS_SUSPEND"), "hybrid");
     EXPECT_NE(report.cast_message, plain_cast_message()) << "the runtime did not see MONO_DEBUG";
 }
 
@@ -78,6 +80,7 @@ TEST(ProbeBundle, RelaunchMarkerSkipsTheEnvironmentButNotTheSettings) {
         EXPECT_EQ(report.variable("MONO_DISABLE_SHARED_AREA"), "1");
         EXPECT_EQ(report.variable("MONO_DEBUG"), std::nullopt);
         EXPECT_EQ(report.variable("MONO_CFG_DIR"), std::nullopt);
+        EXPECT_EQ(report.variable("MONO_THREADS_SUSPEND"), std::nullopt);
         EXPECT_EQ(report.variable("MONO_REGISTRY_PATH"), std::nullopt);
         EXPECT_EQ(report.working_directory, start.path().string());
         EXPECT_NE(report.runtime_version, report.image_runtime_version) << "--runtime=mobile is still passed";

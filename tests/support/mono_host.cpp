@@ -41,6 +41,7 @@ MonoHost::MonoHost(const HostConfig& config) {
     setenv("MONO_GC_PARAMS", "major=marksweep", 1);
     // As the launcher does: no debugger attached to print a crash's native backtrace.
     setenv("MONO_DEBUG", "no-gdb-backtrace", 0);
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
     mono_set_assemblies_path(config.assemblies_dir.c_str());
     mono_config_parse(nullptr);
     MonoDomain* domain = mono_jit_init_version("KestavoTests", "v4.0.30319");
