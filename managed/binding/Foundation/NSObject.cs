@@ -197,13 +197,15 @@ namespace Foundation {
 				return;
 			IntPtr native = handle;
 			bool unrecorded = (flags & (byte) PeerFlags.UnrecordedWrapper) != 0;
+			// Asked before the release, which may free the native object.
+			bool hasSlot = NativeBridge.bridge_class_is_user_type (Libobjc.object_getClass (native)) != 0;
 			flags = (byte) ((flags & ~(byte) PeerFlags.HasManagedRef) | (byte) PeerFlags.Disposed);
 			if (unrecorded)
 				Messaging.void_objc_msgSend (native, Selectors.Release);
 			else
 				Runtime.ReleaseManagedRef (native, this);
 			// An instance with a slot may live on and still point to this peer; others are done.
-			if (handle == native && NativeBridge.bridge_class_is_user_type (Libobjc.object_getClass (native)) == 0)
+			if (handle == native && !hasSlot)
 				handle = IntPtr.Zero;
 		}
 

@@ -38,7 +38,14 @@ namespace ObjCRuntime {
 				if (cls == IntPtr.Zero)
 					continue;  // a class the running system lacks
 				class_types [cls] = type;
-				if (!type_classes.ContainsKey (type))
+				// Rows are sorted by class pointer, so "first" would depend on where the linker put
+				// each class; of several classes of one type, the one the others derive from wins.
+				// (Inline, not a helper method: the binding's method rows are fixed.)
+				IntPtr chosen;
+				bool replace = !type_classes.TryGetValue (type, out chosen);
+				for (IntPtr super = replace ? IntPtr.Zero : Libobjc.class_getSuperclass (chosen); super != IntPtr.Zero && !replace; super = Libobjc.class_getSuperclass (super))
+					replace = super == cls;
+				if (replace)
 					type_classes [type] = cls;
 				flags_by_type [type] = flags;
 			}
