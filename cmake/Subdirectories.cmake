@@ -1,10 +1,11 @@
-# Adds every immediate subdirectory that has a CMakeLists.txt, in name order,
-# so that each area of the tree owns its own build file.
+# Adds every immediate subdirectory that has a CMakeLists.txt, in name order, except those named
+# after EXCEPT (already added by the caller), so that each area of the tree owns its own build file.
 function(kestavo_add_subdirectories)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "EXCEPT")
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child IN LISTS children)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt AND NOT child IN_LIST arg_EXCEPT)
       add_subdirectory(${child})
     endif()
   endforeach()
