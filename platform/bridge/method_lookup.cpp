@@ -62,7 +62,7 @@ MonoType* type_at(const SignatureTypes& types, int32_t index) {
 // thread-state transition. A signature never changes, and the methods asked about (named by
 // metadata tokens) are never freed, so each method's types are read once and kept.
 extern "C" MonoType* bridge_get_parameter_type(MonoMethod* method, int32_t index) {
-    static bridge::InsertOnlyCache<MonoMethod, SignatureTypes> cache;
+    static bridge::InsertOnlyCache<MonoMethod*, SignatureTypes> cache;
     if (const SignatureTypes* types = cache.find_or_add(method, read_signature_types)) return type_at(*types, index);
     std::unique_ptr<const SignatureTypes> uncached(read_signature_types(method));
     return uncached ? type_at(*uncached, index) : nullptr;

@@ -2,12 +2,12 @@
 #import <Foundation/NSObject.h>
 
 #include <mutex>
-#include <unordered_map>
 
 #include <mono/metadata/object.h>
 
 #include "bridge/bridge.h"
 #include "internal/peer_handles.h"
+#include "internal/pointer_word_map.h"
 #include "objc_send/objc_send.h"
 
 // Objects without a slot answer 0: their handles live in the bridge's table. There is no
@@ -25,15 +25,16 @@
 namespace bridge {
 namespace {
 
-// Its own mutex, not the framework-peer lock: handle calls under it must not wait for a
-// collection that itself waits for the framework-peer lock.
+// Serialises the table's writers; readers take no lock. Its own mutex, not the framework-peer
+// lock: handle calls under it must not wait for a collection that itself waits for the
+// framework-peer lock.
 std::mutex& table_mutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-std::unordered_map<id, uint32_t>& framework_table() {
-    static auto* table = new std::unordered_map<id, uint32_t>();
+PointerWordMap& framework_table() {
+    static auto* table = new PointerWordMap();
     return *table;
 }
 
@@ -60,9 +61,7 @@ void set_slot_word(id object, int32_t word) {
 uint32_t peer_handle_word(id object) {
     if (object == nil) return 0;
     if (bridge_is_user_type(object)) return static_cast<uint32_t>(slot_word(object));
-    std::lock_guard<std::mutex> guard(table_mutex());
-    auto found = framework_table().find(object);
-    return found == framework_table().end() ? 0 : found->second;
+    return framework_table().find(object);
 }
 
 MonoObject* peer_target(id object) {
@@ -74,9 +73,7 @@ void framework_table_store(id object, uint32_t weak_handle) {
     uint32_t replaced = 0;
     {
         std::lock_guard<std::mutex> guard(table_mutex());
-        uint32_t& entry = framework_table()[object];
-        replaced = entry & kHandleMask;
-        entry = weak_handle | kHandleWeak | kHandleManagedRef;
+        replaced = framework_table().store(object, weak_handle | kHandleWeak | kHandleManagedRef) & kHandleMask;
     }
     if (replaced != 0) mono_gchandle_free(replaced);
 }
@@ -85,12 +82,11 @@ void framework_table_remove(id object, MonoObject* managed) {
     uint32_t removed = 0;
     {
         std::lock_guard<std::mutex> guard(table_mutex());
-        auto found = framework_table().find(object);
-        if (found == framework_table().end()) return;
-        MonoObject* target = mono_gchandle_get_target(found->second & kHandleMask);
+        const uint32_t word = framework_table().find(object);
+        if (word == 0) return;
+        MonoObject* target = mono_gchandle_get_target(word & kHandleMask);
         if (target != nullptr && target != managed) return;  // a newer peer took its place
-        removed = found->second & kHandleMask;
-        framework_table().erase(found);
+        removed = framework_table().remove(object) & kHandleMask;
     }
     mono_gchandle_free(removed);
 }

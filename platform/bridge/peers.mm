@@ -30,11 +30,40 @@ struct TypeClass {
 // The class of a parameter type, asked of the runtime once per type: trampolines convert their
 // arguments on every call, and each question to the runtime costs a thread-state transition.
 MonoClass* class_of_type(MonoType* type) {
-    static bridge::InsertOnlyCache<MonoType, TypeClass> cache;
+    static bridge::InsertOnlyCache<MonoType*, TypeClass> cache;
     if (type == nullptr) return mono_class_from_mono_type(type);
     const TypeClass* entry =
         cache.find_or_add(type, [](MonoType* key) { return new TypeClass{key, mono_class_from_mono_type(key)}; });
     return entry != nullptr ? entry->klass : mono_class_from_mono_type(type);
+}
+
+// Whether instances of a class pass the test for a parameter's class. The answer never changes
+// for a pair, and mono_object_isinst costs two memory barriers (it pushes a handle) on every
+// converted argument; only passing pairs are kept, a failing test leads to the slow path anyway.
+struct TypeTestKey {
+    MonoVTable* vtable;
+    MonoClass* klass;
+    bool operator==(const TypeTestKey& other) const { return vtable == other.vtable && klass == other.klass; }
+};
+
+uint64_t cache_hash(const TypeTestKey& key) {
+    return bridge::cache_hash(key.vtable) ^ (bridge::cache_hash(key.klass) >> 7);
+}
+
+struct PassedTypeTest {
+    TypeTestKey key;
+};
+
+bool is_instance_of(MonoObject* object, MonoClass* klass) {
+    static bridge::InsertOnlyCache<TypeTestKey, PassedTypeTest> passed;
+    if (klass == nullptr) return mono_object_isinst(object, klass) != nullptr;
+    const TypeTestKey key{object->vtable, klass};
+    if (passed.find_or_add(key, [object](const TypeTestKey& k) {
+            return mono_object_isinst(object, k.klass) != nullptr ? new PassedTypeTest{k} : nullptr;
+        }) != nullptr) {
+        return true;
+    }
+    return mono_object_isinst(object, klass) != nullptr;
 }
 
 }  // namespace
@@ -77,7 +106,7 @@ extern "C" MonoObject* bridge_get_managed_peer_of_type(id native, bool owns, Mon
                                                        uint32_t* exception_gchandle) {
     if (created != nullptr) *created = 0;
     MonoObject* existing = bridge::peer_target(native);
-    if (existing != nullptr && mono_object_isinst(existing, class_of_type(type)) != nullptr) {
+    if (existing != nullptr && is_instance_of(existing, class_of_type(type))) {
         return existing;
     }
     MonoReflectionType* reflection_type = mono_type_get_object(mono_domain_get(), type);

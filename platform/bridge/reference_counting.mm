@@ -2,8 +2,6 @@
 // while native code holds the instance too, and weak when only the managed peer holds it.
 #import <Foundation/NSObject.h>
 
-#include <pthread.h>
-
 #include <mono/jit/jit.h>
 #include <mono/metadata/object.h>
 #include <mono/metadata/threads.h>
@@ -11,17 +9,19 @@
 
 #include "bridge/bridge.h"
 #include "internal/peer_handles.h"
+#include "internal/recursive_lock.h"
 #include "objc_send/objc_send.h"
 
 namespace {
 
-// Statically initialised, so it works before anything else of the bridge has run.
-pthread_mutex_t reference_count_lock = PTHREAD_RECURSIVE_MUTEX_INITIALIZER_NP;
+// Constant-initialised, so it works before anything else of the bridge has run. Taken twice
+// per retain+release pair of every application instance, hence the inline lock.
+bridge::RecursiveLock reference_count_lock;
 
 class ReferenceCountLock {
 public:
-    ReferenceCountLock() { pthread_mutex_lock(&reference_count_lock); }
-    ~ReferenceCountLock() { pthread_mutex_unlock(&reference_count_lock); }
+    ReferenceCountLock() { reference_count_lock.lock(); }
+    ~ReferenceCountLock() { reference_count_lock.unlock(); }
     ReferenceCountLock(const ReferenceCountLock&) = delete;
     ReferenceCountLock& operator=(const ReferenceCountLock&) = delete;
 };

@@ -10,7 +10,14 @@
 
 namespace bridge {
 
-// Entry must have a public `key` member of type Key*.
+// The hash of a pointer key. Keys of other types supply their own `cache_hash`, found by
+// argument-dependent lookup, and an `==`.
+template <typename Pointee>
+uint64_t cache_hash(Pointee* key) {
+    return (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull;
+}
+
+// Entry must have a public `key` member of type Key.
 template <typename Key, typename Entry, unsigned SlotBits = 10>
 class InsertOnlyCache {
 public:
@@ -18,8 +25,8 @@ public:
     // missing. Null when `make` answers null, or when the table is full (then the caller owns
     // nothing and should compute the answer itself).
     template <typename Make>
-    const Entry* find_or_add(Key* key, Make make) {
-        const size_t start = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - SlotBits);
+    const Entry* find_or_add(const Key& key, Make make) {
+        const size_t start = cache_hash(key) >> (64 - SlotBits);
         const Entry* made = nullptr;
         for (size_t probe = 0; probe < kSlotCount; ++probe) {
             std::atomic<const Entry*>& slot = slots_[(start + probe) & (kSlotCount - 1)];
