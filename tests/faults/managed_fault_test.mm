@@ -62,13 +62,6 @@ id decode_as(id archived, NSString* archived_class, NSString* decoded_class) {
     return [unarchiver decodeObject];
 }
 
-NSWindow* new_window(Class klass) {
-    return [[klass alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                    styleMask:NSTitledWindowMask
-                                      backing:NSBackingStoreBuffered
-                                        defer:YES];
-}
-
 // A collection on another thread: the collector takes the framework-peer lock, so this returns
 // only while no thread has left that lock taken.
 void* collect_on_this_thread(void*) {
@@ -87,7 +80,7 @@ class ManagedFaults : public ::testing::Test {
 protected:
     void SetUp() override {
         log::reset();
-        window = static_cast<MainWindow*>(new_window([MainWindow class]));
+        window = new_unexported_window();
         controller = [[MainWindowController alloc] init];
         delegate = [[AppDelegate alloc] init];
         policy = [[Kestavo_LocalOnlyWebPolicyDelegate alloc] init];

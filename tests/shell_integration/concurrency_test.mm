@@ -74,10 +74,7 @@ TEST(Concurrency, EveryMessageFromEightThreadsArrivesWhileTheCollectorRuns) {
     std::atomic<bool> start{false};
     std::atomic<bool> stop{false};
     Receivers receivers{
-        [[MainWindow alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                      styleMask:NSTitledWindowMask
-                                        backing:NSBackingStoreBuffered
-                                          defer:YES],
+        new_unexported_window(),
         [[MainWindowController alloc] init],
         [[AppDelegate alloc] init],
         [[Kestavo_LocalOnlyWebPolicyDelegate alloc] init],

@@ -165,10 +165,7 @@ TEST_F(Construction, ManagedFirstConstructionReachesTheNativeSuperclassInitialis
 }
 
 TEST_F(Construction, AWindowFromAnInitialiserItDoesNotExportGetsItsManagedObjectAtItsFirstMessage) {
-    MainWindow* window = [[MainWindow alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                                       styleMask:NSTitledWindowMask
-                                                         backing:NSBackingStoreBuffered
-                                                           defer:YES];
+    MainWindow* window = new_unexported_window();
     EXPECT_EQ(handle_word(window), 0);
     EXPECT_EQ(log::count("MainWindow.(handle)"), 0);
     const NSUInteger before = [window retainCount];

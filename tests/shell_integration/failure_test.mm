@@ -45,17 +45,10 @@ std::string prefix_of(const std::string& text, size_t parts) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-MainWindow* new_window() {
-    return [[MainWindow alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                         styleMask:NSTitledWindowMask
-                                           backing:NSBackingStoreBuffered
-                                             defer:YES];
-}
-
 TEST(Failures, AFailureBeforeTheInvocationRaisesAManagedExceptionThatAManagedCallerCatches) {
     Pool pool;
     log::reset();
-    MainWindow* window = new_window();
+    MainWindow* window = new_unexported_window();
     [window awakeFromNib];  // the window has its managed object from here on
     struct Case {
         id receiver;
@@ -92,7 +85,7 @@ TEST(Failures, TheReceiverFailureNamesTheSelectorAndTheClass) {
 TEST(Failures, AnExceptionThrownByTheManagedMethodUnwindsToTheManagedCaller) {
     Pool pool;
     log::reset();
-    MainWindow* window = new_window();
+    MainWindow* window = new_unexported_window();
     [window awakeFromNib];
     log::throw_from("MainWindow.awakeFromNib");
     const std::string caught = caught_by_managed_caller(send_awake_from_nib, window);

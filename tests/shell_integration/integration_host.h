@@ -14,6 +14,8 @@
 #include "bridge/bridge.h"
 #include "mono_host.h"
 
+@class MainWindow;
+
 namespace integration {
 
 // Starts the host once per process: launcher_setup() first, as the executable does.
@@ -69,6 +71,10 @@ void run_on_fresh_thread(void (*body)(void*), void* context);
 
 // Collects until `done` holds, waiting for finalizers between rounds; false if it never does.
 bool collect_until(bool (*done)(void*), void* context);
+
+// A new MainWindow made through an initialiser it does not export: no managed object yet.
+// The caller owns it.
+MainWindow* new_unexported_window();
 
 // An autorelease pool for the scope.
 class Pool {

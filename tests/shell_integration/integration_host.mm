@@ -13,6 +13,7 @@
 #include <mono/metadata/mono-gc.h>
 #include <mono/metadata/threads.h>
 
+#import "classes/application_classes.h"
 #include "objc_send/objc_send.h"
 #include "setup/launcher_setup.h"
 
@@ -228,6 +229,13 @@ bool collect_until(bool (*done)(void*), void* context) {
         [pool release];
     }
     return done(context);
+}
+
+MainWindow* new_unexported_window() {
+    return [[MainWindow alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
+                                         styleMask:NSTitledWindowMask
+                                           backing:NSBackingStoreBuffered
+                                             defer:YES];
 }
 
 }  // namespace integration

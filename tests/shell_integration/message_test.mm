@@ -43,18 +43,11 @@ std::map<std::string, int64_t> changes(const std::map<std::string, int64_t>& bef
     return changed;
 }
 
-NSWindow* new_window(Class klass) {
-    return [[klass alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                    styleMask:NSTitledWindowMask
-                                      backing:NSBackingStoreBuffered
-                                        defer:YES];
-}
-
 class Messages : public ::testing::Test {
 protected:
     void SetUp() override {
         log::reset();
-        window = static_cast<MainWindow*>(new_window([MainWindow class]));
+        window = new_unexported_window();
         controller = [[MainWindowController alloc] init];
         delegate = [[AppDelegate alloc] init];
         policy = [[Kestavo_LocalOnlyWebPolicyDelegate alloc] init];

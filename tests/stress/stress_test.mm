@@ -307,10 +307,7 @@ TEST(Stress, EightSendersWithCollectionsChurnAndRetainsLoseNoCallAndLeakNoHandle
     w.messages = messages_per_sender();
     w.new_app_delegate = host().find_method("Kestavo", "KestavoFixture.Probes:NewAppDelegate()");
     ASSERT_NE(w.new_app_delegate, nullptr);
-    w.window = [[MainWindow alloc] initWithContentRect:NSMakeRect(0, 0, 320, 200)
-                                             styleMask:NSTitledWindowMask
-                                               backing:NSBackingStoreBuffered
-                                                 defer:YES];
+    w.window = new_unexported_window();
     w.controller = [[MainWindowController alloc] init];
     w.delegate = [[AppDelegate alloc] init];
     w.policy = [[Kestavo_LocalOnlyWebPolicyDelegate alloc] init];
