@@ -21,7 +21,7 @@ void start_bench_host();
 bool has_display();
 
 // The managed method a token reference names, resolved as a trampoline resolves it.
-MonoMethod* resolve_method(TokenReference token);
+MonoMethod* resolve_method(MethodDefReference token);
 
 // The instance's managed peer as the trampolines find it; aborts when there is none.
 MonoObject* managed_peer(id instance);

@@ -51,7 +51,7 @@ bool has_display() {
     return display != nullptr && display[0] != '\0';
 }
 
-MonoMethod* resolve_method(TokenReference token) {
+MonoMethod* resolve_method(MethodDefReference token) {
     uint32_t exception_gchandle = 0;
     MonoObject* reflection = bridge_method_from_token(token, &exception_gchandle);
     if (exception_gchandle != 0 || reflection == nullptr) fail("cannot resolve a method token");

@@ -12,7 +12,7 @@
 namespace bench {
 namespace {
 
-constexpr TokenReference kNavigationDecision = 0x140e;
+constexpr MethodDefReference kNavigationDecision{0x140e};
 
 struct Subjects {
     id user_instance = nil;       // an application instance with its managed peer

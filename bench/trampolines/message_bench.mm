@@ -21,10 +21,10 @@ namespace bench {
 namespace {
 
 // Token references of the exported methods measured (shell/classes/exported_methods.def).
-constexpr TokenReference kControllerAwakeFromNib = 0xb0e;
-constexpr TokenReference kNavigationDecision = 0x140e;
-constexpr TokenReference kConformsToProtocol = 0xf6c0a;
-constexpr TokenReference kMainWebViewGetter = 0x50e;
+constexpr MethodDefReference kControllerAwakeFromNib{0xb0e};
+constexpr MethodDefReference kNavigationDecision{0x140e};
+constexpr MethodDefReference kConformsToProtocol{0xf6c0a};
+constexpr MethodDefReference kMainWebViewGetter{0x50e};
 
 constexpr const char* kNavigationCall =
     "Kestavo_LocalOnlyWebPolicyDelegate.webView:decidePolicyForNavigationAction:request:frame:decisionListener:";

@@ -2,7 +2,7 @@
 // callback lives in the managed peer; natively they carry only the peer slot.
 #import <Foundation/Foundation.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface Foundation_ActionDispatcher : NSObject {
     ManagedPeerSlot __monoObjectGCHandle;

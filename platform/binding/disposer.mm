@@ -1,7 +1,7 @@
 // The disposer that releases managed objects on the main thread; natively only its peer slot.
 #import <Foundation/Foundation.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface Foundation_Disposer : NSObject {
     ManagedPeerSlot __monoObjectGCHandle;

@@ -2,7 +2,7 @@
 // the peer slot; every specific token inherits it.
 #import <Foundation/Foundation.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface AppKit_GestureCallbackToken : NSObject {
     ManagedPeerSlot __monoObjectGCHandle;

@@ -3,7 +3,7 @@
 #import <Foundation/Foundation.h>
 
 #import "WebKit/WebPolicyDelegate.h"
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface WebKit_LocalPolicyDelegate : NSObject <WebPolicyDelegate> {
     ManagedPeerSlot __monoObjectGCHandle;

@@ -2,7 +2,7 @@
 // input stream that hands response bytes to managed code. Both keep their state in the peer.
 #import <Foundation/Foundation.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 // It would adopt NSURLSessionDataDelegate; this GNUstep Base is built without NSURLSession.
 @interface Foundation_UrlSessionHandlerDelegate : NSObject {

@@ -7,7 +7,7 @@
 #include "bridge/bridge.h"
 #include "internal/managed_runtime.h"
 #include "internal/peer_handles.h"
-#include "managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 
 namespace {
 

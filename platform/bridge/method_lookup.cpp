@@ -12,8 +12,8 @@
 #include "internal/insert_only_cache.h"
 #include "internal/managed_runtime.h"
 
-extern "C" MonoObject* bridge_method_from_token(TokenReference token, uint32_t* exception_gchandle) {
-    void* args[] = {&token};
+extern "C" MonoObject* bridge_method_from_token(MethodDefReference token, uint32_t* exception_gchandle) {
+    void* args[] = {&token.packed};
     return bridge::invoke_managed(bridge::managed_runtime().get_method_from_token, nullptr, args,
                                   exception_gchandle);
 }

@@ -17,7 +17,7 @@ int compare_class_pointers(const void* a, const void* b) {
 
 int compare_protocol_types(const void* key, const void* entry) {
     const uint32_t wanted = *static_cast<const uint32_t*>(key);
-    const uint32_t candidate = static_cast<const ProtocolWrapperEntry*>(entry)->protocol_type;
+    const uint32_t candidate = static_cast<const ProtocolWrapperEntry*>(entry)->protocol_type.packed;
     if (wanted < candidate) return -1;
     return wanted > candidate ? 1 : 0;
 }
@@ -66,5 +66,5 @@ extern "C" uint32_t bridge_find_protocol_wrapper_type(uint32_t protocol_type) {
     if (count <= 0) return 0xFFFFFFFFu;
     const void* found = bsearch(&protocol_type, map->protocol_wrapper_map, static_cast<size_t>(count),
                                 sizeof(ProtocolWrapperEntry), compare_protocol_types);
-    return found ? static_cast<const ProtocolWrapperEntry*>(found)->wrapper_type : 0xFFFFFFFFu;
+    return found ? static_cast<const ProtocolWrapperEntry*>(found)->wrapper_type.packed : 0xFFFFFFFFu;
 }

@@ -4,7 +4,7 @@
 #import <Foundation/Foundation.h>
 #import <WebKit/WebPolicyDelegate.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface Kestavo_LocalOnlyWebPolicyDelegate : NSObject <WebPolicyDelegate> {
     ManagedPeerSlot __monoObjectGCHandle;

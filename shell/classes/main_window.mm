@@ -1,7 +1,16 @@
 #import "main_window.h"
 
+#include "exported_method_token.h"
 #include "superclass_message.h"
 #include "trampolines/trampolines.h"
+
+namespace {
+
+constexpr MethodDefReference token_of(const char* selector) {
+    return shell::exported_method_token("MainWindow", selector);
+}
+
+}  // namespace
 
 // Methods are written in reverse: the runtime lists them last-defined first.
 @implementation MainWindow
@@ -10,8 +19,9 @@
 
 - (id)initWithCoder:(NSCoder*)coder {
     static MonoMethod* managed_method;
+    constexpr MethodDefReference token = token_of("initWithCoder:");
     bool call_super = false;
-    id result = native_to_managed_trampoline_33(self, _cmd, &managed_method, coder, &call_super, 0x30e);
+    id result = native_to_managed_trampoline_33(self, _cmd, &managed_method, coder, &call_super, token);
     if (call_super && result != nil) {
         result = send_to_superclass(result, [NSWindow class], @selector(initWithCoder:), coder);
     }
@@ -20,22 +30,26 @@
 
 - (signed char)conformsToProtocol:(void*)protocol {
     static MonoMethod* managed_method;
-    return native_to_managed_trampoline_5(self, _cmd, &managed_method, protocol, 0xf6c0a);
+    constexpr MethodDefReference token = token_of("conformsToProtocol:");
+    return native_to_managed_trampoline_5(self, _cmd, &managed_method, protocol, token);
 }
 
 - (void)awakeFromNib {
     static MonoMethod* managed_method;
-    native_to_managed_trampoline_6(self, _cmd, &managed_method, 0x40e);
+    constexpr MethodDefReference token = token_of("awakeFromNib");
+    native_to_managed_trampoline_6(self, _cmd, &managed_method, token);
 }
 
 - (void)setMainWebView:(WebView*)web_view {
     static MonoMethod* managed_method;
-    native_to_managed_trampoline_32(self, _cmd, &managed_method, web_view, 0x60e);
+    constexpr MethodDefReference token = token_of("setMainWebView:");
+    native_to_managed_trampoline_32(self, _cmd, &managed_method, web_view, token);
 }
 
 - (WebView*)MainWebView {
     static MonoMethod* managed_method;
-    return native_to_managed_trampoline_31(self, _cmd, &managed_method, 0x50e);
+    constexpr MethodDefReference token = token_of("MainWebView");
+    return native_to_managed_trampoline_31(self, _cmd, &managed_method, token);
 }
 
 MANAGED_PEER_SLOT_METHODS

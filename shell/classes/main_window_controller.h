@@ -3,7 +3,7 @@
 
 #import <AppKit/AppKit.h>
 
-#include "peer_slot_methods.h"
+#include "bridge/peer_slot_methods.h"
 
 @interface MainWindowController : NSWindowController {
     ManagedPeerSlot __monoObjectGCHandle;

@@ -9,17 +9,17 @@ static_assert(sizeof(void*) == 8, "the table's layout is fixed for 64-bit target
 static_assert(sizeof(RegistrationMap) == 80, "RegistrationMap is 80 bytes");
 static_assert(offsetof(RegistrationMap, assemblies) == 0);
 static_assert(offsetof(RegistrationMap, class_map) == 8);
-static_assert(offsetof(RegistrationMap, managed_table_1) == 16);
-static_assert(offsetof(RegistrationMap, managed_table_2) == 24);
+static_assert(offsetof(RegistrationMap, reserved_table_1) == 16);
+static_assert(offsetof(RegistrationMap, reserved_table_2) == 24);
 static_assert(offsetof(RegistrationMap, protocol_wrapper_map) == 32);
-static_assert(offsetof(RegistrationMap, managed_table_3) == 40);
-static_assert(offsetof(RegistrationMap, managed_table_4) == 48);
+static_assert(offsetof(RegistrationMap, reserved_table_3) == 40);
+static_assert(offsetof(RegistrationMap, reserved_table_4) == 48);
 static_assert(offsetof(RegistrationMap, assembly_count) == 56);
 static_assert(offsetof(RegistrationMap, class_map_count) == 60);
-static_assert(offsetof(RegistrationMap, managed_count_1) == 64);
-static_assert(offsetof(RegistrationMap, managed_count_2) == 68);
+static_assert(offsetof(RegistrationMap, reserved_count_1) == 64);
+static_assert(offsetof(RegistrationMap, reserved_count_2) == 68);
 static_assert(offsetof(RegistrationMap, protocol_wrapper_count) == 72);
-static_assert(offsetof(RegistrationMap, managed_count_3) == 76);
+static_assert(offsetof(RegistrationMap, reserved_count_3) == 76);
 static_assert(sizeof(ClassMapEntry) == 16, "ClassMapEntry is 16 bytes");
 static_assert(offsetof(ClassMapEntry, klass) == 0);
 static_assert(offsetof(ClassMapEntry, type) == 8);
@@ -36,13 +36,14 @@ const char* const registration_assemblies[REGISTRATION_ASSEMBLY_COUNT] = {
 };
 
 ClassMapEntry class_map[CLASS_MAP_COUNT] = {
-#define REGISTRATION_CLASS(row, objc_name, type, flags) {nullptr, type, flags},
-#define REGISTRATION_APPLICATION_CLASS(row, objc_name, type, flags) {nullptr, type, flags},
+#define REGISTRATION_CLASS(row, objc_name, type, flags) {nullptr, TypeDefReference{type}, flags},
+#define REGISTRATION_APPLICATION_CLASS(row, objc_name, type, flags) {nullptr, TypeDefReference{type}, flags},
 #include "registration_table.def"
 };
 
 const ProtocolWrapperEntry protocol_wrapper_map[PROTOCOL_WRAPPER_COUNT] = {
-#define REGISTRATION_PROTOCOL_WRAPPER(entry, protocol_type, wrapper_type) {protocol_type, wrapper_type},
+#define REGISTRATION_PROTOCOL_WRAPPER(entry, protocol_type, wrapper_type) \
+    {TypeDefReference{protocol_type}, TypeDefReference{wrapper_type}},
 #include "registration_table.def"
 };
 

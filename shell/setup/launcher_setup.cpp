@@ -6,8 +6,7 @@
 #include "registration/registration_map.h"
 
 extern "C" int32_t launcher_setup(void) {
-    // No Objective-C exception is caught at the managed runtime's message sends.
-    marshal_objectivec_exception_mode = 4;
+    marshal_objectivec_exception_mode = OBJECTIVEC_EXCEPTION_MODE_UNWRAPPED_SENDS;
     disable_lldb_attach = true;
     create_classes();
     // The non-concurrent mark-and-sweep major collector, whatever the parent chose.

@@ -42,7 +42,7 @@ void construct_managed_peer(shell::TrampolineFrame& frame, void** arguments) {
 extern "C" {
 
 id native_to_managed_trampoline_1(id self, SEL sel, MonoMethod** managed_method, bool* call_super,
-                                  TokenReference token) {
+                                  MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     shell::ArgumentArray<0> no_arguments;
     if (begin_construction(frame, call_super) && frame.resolve_method(token)) {
@@ -53,7 +53,7 @@ id native_to_managed_trampoline_1(id self, SEL sel, MonoMethod** managed_method,
 }
 
 id native_to_managed_trampoline_33(id self, SEL sel, MonoMethod** managed_method, NSCoder* coder,
-                                   bool* call_super, TokenReference token) {
+                                   bool* call_super, MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     shell::ArgumentArray<1> arguments;
     if (begin_construction(frame, call_super) && frame.resolve_method(token) &&

@@ -6,7 +6,7 @@ namespace {
 
 // Trampolines 32 and 34 differ only in the declared class of their argument: the managed
 // parameter's type drives the conversion.
-void invoke_with_one_object(id self, SEL sel, MonoMethod** managed_method, id argument, TokenReference token) {
+void invoke_with_one_object(id self, SEL sel, MonoMethod** managed_method, id argument, MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     shell::ArgumentArray<1> arguments;
     if (frame.enter(token) && frame.convert_object(argument, 0, &arguments.slots[0])) {
@@ -19,7 +19,7 @@ void invoke_with_one_object(id self, SEL sel, MonoMethod** managed_method, id ar
 
 extern "C" {
 
-void native_to_managed_trampoline_6(id self, SEL sel, MonoMethod** managed_method, TokenReference token) {
+void native_to_managed_trampoline_6(id self, SEL sel, MonoMethod** managed_method, MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     shell::ArgumentArray<0> no_arguments;
     if (frame.enter(token)) frame.invoke(no_arguments.data());
@@ -27,12 +27,12 @@ void native_to_managed_trampoline_6(id self, SEL sel, MonoMethod** managed_metho
 }
 
 void native_to_managed_trampoline_32(id self, SEL sel, MonoMethod** managed_method, WebView* web_view,
-                                     TokenReference token) {
+                                     MethodDefReference token) {
     invoke_with_one_object(self, sel, managed_method, web_view, token);
 }
 
 void native_to_managed_trampoline_34(id self, SEL sel, MonoMethod** managed_method,
-                                     NSNotification* notification, TokenReference token) {
+                                     NSNotification* notification, MethodDefReference token) {
     invoke_with_one_object(self, sel, managed_method, notification, token);
 }
 

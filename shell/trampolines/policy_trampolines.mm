@@ -28,7 +28,7 @@ extern "C" {
 
 void native_to_managed_trampoline_8(id self, SEL sel, MonoMethod** managed_method, WebView* web_view,
                                     NSDictionary* action_information, NSURLRequest* request, WebFrame* frame_object,
-                                    NSObject* listener, TokenReference token) {
+                                    NSObject* listener, MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     PolicyArguments arguments;
     if (frame.enter(token) && frame.convert_object(web_view, 0, &arguments.slots[0]) &&
@@ -43,7 +43,7 @@ void native_to_managed_trampoline_8(id self, SEL sel, MonoMethod** managed_metho
 
 void native_to_managed_trampoline_9(id self, SEL sel, MonoMethod** managed_method, WebView* web_view,
                                     NSDictionary* action_information, NSURLRequest* request,
-                                    NSString* new_frame_name, NSObject* listener, TokenReference token) {
+                                    NSString* new_frame_name, NSObject* listener, MethodDefReference token) {
     shell::TrampolineFrame frame(self, sel, managed_method);
     PolicyArguments arguments;
     if (frame.enter(token) && frame.convert_object(web_view, 0, &arguments.slots[0]) &&

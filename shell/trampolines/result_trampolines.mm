@@ -33,7 +33,7 @@ id native_object_for_caller(MonoObject* managed) {
 extern "C" {
 
 signed char native_to_managed_trampoline_5(id self, SEL sel, MonoMethod** managed_method, void* protocol,
-                                           TokenReference token) {
+                                           MethodDefReference token) {
     signed char result = 0;
     void* protocol_copy = protocol;
     shell::TrampolineFrame frame(self, sel, managed_method);
@@ -49,7 +49,7 @@ signed char native_to_managed_trampoline_5(id self, SEL sel, MonoMethod** manage
     return result;
 }
 
-id native_to_managed_trampoline_31(id self, SEL sel, MonoMethod** managed_method, TokenReference token) {
+id native_to_managed_trampoline_31(id self, SEL sel, MonoMethod** managed_method, MethodDefReference token) {
     id result = nil;
     shell::TrampolineFrame frame(self, sel, managed_method);
     shell::ArgumentArray<0> no_arguments;

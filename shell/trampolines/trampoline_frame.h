@@ -1,9 +1,20 @@
 // The steps that every trampoline runs, in the frame's order. A step returns false once an
 // exception handle is pending; the trampoline then skips to report(), its single exit.
+//
+// The unwinding rule. A managed exception raised by the method that invoke() runs, or raised
+// again by report(), leaves the trampoline by unwinding its frames without running C++
+// destructors. So nothing with a non-trivial destructor may be alive across invoke() or
+// report(), in a trampoline body or in a helper that calls them: a lock guard would stay
+// locked, a std::string would leak.
+// The frame and the argument arrays are checked below to be trivially destructible; a guard
+// belongs in a helper that returns before the next invoke() or report() (as the result
+// trampolines' native_object_for_caller does with the framework-peer lock).
 #pragma once
 
 #include <stddef.h>
 #include <stdint.h>
+
+#include <type_traits>
 
 #include <mono/jit/jit.h>
 #include <mono/metadata/object.h>
@@ -24,10 +35,14 @@ inline void store_cached_method(MonoMethod** cache, MonoMethod* method) {
 }
 
 // The arguments handed to mono_runtime_invoke, in the trampoline's own frame.
+// data() holds the unwinding rule for every size a trampoline uses.
 template <size_t N>
 struct ArgumentArray {
     void* slots[N] = {};
-    void** data() { return slots; }
+    void** data() {
+        static_assert(std::is_trivially_destructible_v<ArgumentArray>, "an exception unwinds past it");
+        return slots;
+    }
 };
 
 // A method without parameters still gets the address of an (empty) array.
@@ -35,6 +50,7 @@ template <>
 struct ArgumentArray<0> {
     void** data() { return reinterpret_cast<void**>(this); }
 };
+static_assert(std::is_trivially_destructible_v<ArgumentArray<0>>, "an exception unwinds past it");
 
 class TrampolineFrame {
 public:
@@ -54,7 +70,7 @@ public:
         return exception_ == 0;
     }
 
-    bool resolve_method(TokenReference token) {
+    bool resolve_method(MethodDefReference token) {
         if (method_ != nullptr) return true;
         MonoObject* reflection_method = bridge_method_from_token(token, &exception_);
         if (exception_ != 0) return false;
@@ -69,7 +85,7 @@ public:
     }
 
     // attach, find the receiver, resolve the method, check the receiver.
-    bool enter(TokenReference token) {
+    bool enter(MethodDefReference token) {
         attach();
         return find_receiver() && resolve_method(token) && check_receiver();
     }
@@ -119,5 +135,7 @@ private:
     MonoObject* receiver_ = nullptr;
     uint32_t exception_ = 0;
 };
+
+static_assert(std::is_trivially_destructible_v<TrampolineFrame>, "an exception unwinds past it");
 
 }  // namespace shell

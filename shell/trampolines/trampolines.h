@@ -17,37 +17,37 @@ extern "C" {
 
 // Constructors: `call_super` is raised when a managed object already exists for self.
 SHELL_INTERNAL id native_to_managed_trampoline_1(id self, SEL sel, MonoMethod** managed_method,
-                                                 bool* call_super, TokenReference token);
+                                                 bool* call_super, MethodDefReference token);
 SHELL_INTERNAL id native_to_managed_trampoline_33(id self, SEL sel, MonoMethod** managed_method,
-                                                  NSCoder* coder, bool* call_super, TokenReference token);
+                                                  NSCoder* coder, bool* call_super, MethodDefReference token);
 
 // conformsToProtocol: the protocol travels as a raw pointer; the managed boolean's byte comes back.
 SHELL_INTERNAL signed char native_to_managed_trampoline_5(id self, SEL sel, MonoMethod** managed_method,
-                                                          void* protocol, TokenReference token);
+                                                          void* protocol, MethodDefReference token);
 
 // No argument, no result.
 SHELL_INTERNAL void native_to_managed_trampoline_6(id self, SEL sel, MonoMethod** managed_method,
-                                                   TokenReference token);
+                                                   MethodDefReference token);
 
 // The two policy decisions; 9 turns its fourth argument, the new frame's name, into a string.
 SHELL_INTERNAL void native_to_managed_trampoline_8(id self, SEL sel, MonoMethod** managed_method,
                                                    WebView* web_view, NSDictionary* action_information,
                                                    NSURLRequest* request, WebFrame* frame,
-                                                   NSObject* listener, TokenReference token);
+                                                   NSObject* listener, MethodDefReference token);
 SHELL_INTERNAL void native_to_managed_trampoline_9(id self, SEL sel, MonoMethod** managed_method,
                                                    WebView* web_view, NSDictionary* action_information,
                                                    NSURLRequest* request, NSString* new_frame_name,
-                                                   NSObject* listener, TokenReference token);
+                                                   NSObject* listener, MethodDefReference token);
 
 // A managed framework object comes back as its native object, retained and autoreleased.
 SHELL_INTERNAL id native_to_managed_trampoline_31(id self, SEL sel, MonoMethod** managed_method,
-                                                  TokenReference token);
+                                                  MethodDefReference token);
 
 // One object argument, no result.
 SHELL_INTERNAL void native_to_managed_trampoline_32(id self, SEL sel, MonoMethod** managed_method,
-                                                    WebView* web_view, TokenReference token);
+                                                    WebView* web_view, MethodDefReference token);
 SHELL_INTERNAL void native_to_managed_trampoline_34(id self, SEL sel, MonoMethod** managed_method,
-                                                    NSNotification* notification, TokenReference token);
+                                                    NSNotification* notification, MethodDefReference token);
 
 // Keeps its argument referenced from the caller's frame up to the call; does nothing else.
 SHELL_INTERNAL void dummy_use(void* value);

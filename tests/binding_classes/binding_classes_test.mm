@@ -10,7 +10,7 @@
 #include <objc/runtime.h>
 
 #include "bridge/bridge.h"
-#include "managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 #include "objc_send/objc_send.h"
 #include "registration/registration_map.h"
 

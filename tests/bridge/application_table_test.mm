@@ -31,9 +31,9 @@ std::string type_name(MonoType* type) {
     return copy;
 }
 
-MonoMethod* resolve(TokenReference token) {
+MonoMethod* resolve(uint32_t token) {
     uint32_t exception_gchandle = 0;
-    MonoObject* reflection = bridge_method_from_token(token, &exception_gchandle);
+    MonoObject* reflection = bridge_method_from_token(MethodDefReference{token}, &exception_gchandle);
     EXPECT_EQ(exception_gchandle, 0u) << std::hex << token;
     return reflection ? bridge_method_of_reflection(reflection) : nullptr;
 }
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ApplicationTable, TheConformanceHandlerAndApplicationMethodsResolve) {
     struct Case {
-        TokenReference token;
+        uint32_t token;
         const char* method;
     };
     const Case cases[] = {

@@ -20,8 +20,9 @@ constexpr uint32_t kFixturesIndex = 7;
 
 test_support::MonoHost& host();
 
-TokenReference token_reference(uint32_t assembly_index, uint32_t metadata_token);
-TokenReference type_token(MonoClass* klass);
+// From a metadata token (table in the top byte) and the assembly's index in the table's list.
+MethodDefReference method_reference(uint32_t assembly_index, uint32_t metadata_token);
+TypeDefReference type_token(MonoClass* klass);
 
 MonoClass* fixture_class(const char* name);  // in namespace BridgeFixtures
 MonoClass* binding_class(const char* name_space, const char* name);

@@ -54,7 +54,7 @@ void hand_over_registration_map() {
     };
     std::sort(protocol_rows().begin(), protocol_rows().end(),
               [](const ProtocolWrapperEntry& a, const ProtocolWrapperEntry& b) {
-                  return a.protocol_type < b.protocol_type;
+                  return a.protocol_type.packed < b.protocol_type.packed;
               });
     test_map = RegistrationMap{
         assembly_names,
@@ -84,14 +84,14 @@ test_support::MonoHost& host() {
     return test_support::MonoHost::start(config);
 }
 
-TokenReference token_reference(uint32_t assembly_index, uint32_t metadata_token) {
-    return ((metadata_token & 0xffffffu) << 8) | (assembly_index << 1);
+MethodDefReference method_reference(uint32_t assembly_index, uint32_t metadata_token) {
+    return MethodDefReference::row_of(assembly_index, metadata_token & 0xffffffu);
 }
 
-TokenReference type_token(MonoClass* klass) {
+TypeDefReference type_token(MonoClass* klass) {
     const char* assembly = mono_image_get_name(mono_class_get_image(klass));
     const uint32_t index = std::string(assembly) == "BridgeFixtures" ? kFixturesIndex : kBindingIndex;
-    return token_reference(index, mono_class_get_type_token(klass));
+    return TypeDefReference::row_of(index, mono_class_get_type_token(klass) & 0xffffffu);
 }
 
 MonoClass* fixture_class(const char* name) {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 
 // What the fixture classes were sent, by receiver: the collector's finalizer thread may be
 // destroying other tests' instances at the same time.

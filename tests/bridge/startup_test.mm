@@ -93,9 +93,9 @@ TEST(BridgeStartup, ProtocolWrappersComeFromTheTableBeforeTheAttribute) {
         void* args[] = {mono_string_new(mono_domain_get(), c.protocol)};
         EXPECT_EQ(string_probe("WrapperTypeOf(string)", args), c.wrapper) << c.protocol;
     }
-    const uint32_t listener = type_token(binding_class("WebKit", "IWebPolicyDecisionListener"));
+    const uint32_t listener = type_token(binding_class("WebKit", "IWebPolicyDecisionListener")).packed;
     EXPECT_EQ(bridge_find_protocol_wrapper_type(listener),
-              type_token(binding_class("WebKit", "WebPolicyDecisionListenerWrapper")));
+              type_token(binding_class("WebKit", "WebPolicyDecisionListenerWrapper")).packed);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int32_t runtime_exception_code(uint32_t exception_gchandle) {
 
 TEST(BridgeTokens, AMethodTokenResolvesToItsRuntimeMethod) {
     MonoMethod* expected = fixture_method("UserObject:Touch()");
-    const TokenReference token = token_reference(kFixturesIndex, mono_method_get_token(expected));
+    const MethodDefReference token = method_reference(kFixturesIndex, mono_method_get_token(expected));
     uint32_t exception_gchandle = 0;
     MonoObject* reflection = bridge_method_from_token(token, &exception_gchandle);
     ASSERT_EQ(exception_gchandle, 0u) << exception_of(exception_gchandle);
@@ -36,7 +36,7 @@ TEST(BridgeTokens, AMethodTokenResolvesToItsRuntimeMethod) {
 
     // A method of the binding assembly, through its own index.
     MonoMethod* handler = host().find_method("PlatformBinding", "Foundation.NSObject:InvokeConformsToProtocol(intptr)");
-    reflection = bridge_method_from_token(token_reference(kBindingIndex, mono_method_get_token(handler)),
+    reflection = bridge_method_from_token(method_reference(kBindingIndex, mono_method_get_token(handler)),
                                           &exception_gchandle);
     ASSERT_EQ(exception_gchandle, 0u) << exception_of(exception_gchandle);
     EXPECT_EQ(bridge_method_of_reflection(reflection), handler);
@@ -46,7 +46,7 @@ TEST(BridgeTokens, AConstructorTokenResolvesToTheConstructor) {
     MonoMethod* expected = fixture_method("UserObject:.ctor()");
     uint32_t exception_gchandle = 0;
     MonoObject* reflection =
-        bridge_method_from_token(token_reference(kFixturesIndex, mono_method_get_token(expected)), &exception_gchandle);
+        bridge_method_from_token(method_reference(kFixturesIndex, mono_method_get_token(expected)), &exception_gchandle);
     ASSERT_EQ(exception_gchandle, 0u) << exception_of(exception_gchandle);
     EXPECT_EQ(bridge_method_of_reflection(reflection), expected);
 }
@@ -55,7 +55,7 @@ TEST(BridgeTokens, UnresolvableTokensRaiseRuntimeExceptions) {
     host();
     struct Case {
         const char* name;
-        TokenReference token;
+        uint32_t token;
         int32_t code;
     };
     const Case cases[] = {
@@ -66,7 +66,7 @@ TEST(BridgeTokens, UnresolvableTokensRaiseRuntimeExceptions) {
     };
     for (const Case& c : cases) {
         uint32_t exception_gchandle = 0;
-        EXPECT_EQ(bridge_method_from_token(c.token, &exception_gchandle), nullptr) << c.name;
+        EXPECT_EQ(bridge_method_from_token(MethodDefReference{c.token}, &exception_gchandle), nullptr) << c.name;
         ASSERT_NE(exception_gchandle, 0u) << c.name;
         EXPECT_EQ(runtime_exception_code(exception_gchandle), c.code) << c.name;
         mono_gchandle_free(exception_gchandle);

@@ -29,7 +29,7 @@
 namespace integration {
 namespace {
 
-constexpr TokenReference kMissingRow = 0x7f00e;  // MethodDef row 0x7f0 of Kestavo, which has no such row
+constexpr MethodDefReference kMissingRow{0x7f00e};  // MethodDef row 0x7f0 of Kestavo, which has no such row
 constexpr char kMissingRowText[] = "names row 0x7f0 of 'Kestavo'";
 
 using Send = std::function<void()>;

@@ -42,7 +42,7 @@ Class made_up_class(uint16_t number) {
 intptr_t signed_address(Class klass) { return reinterpret_cast<intptr_t>(klass); }
 
 std::tuple<intptr_t, uint32_t, uint32_t> row_key(const ClassMapEntry& row) {
-    return {signed_address(row.klass), row.type, row.flags};
+    return {signed_address(row.klass), row.type.packed, row.flags};
 }
 
 bool row_before(const ClassMapEntry& a, const ClassMapEntry& b) { return row_key(a) < row_key(b); }
@@ -71,7 +71,7 @@ void check_class_map(const std::vector<ClassMapEntry>& given, ClassMapEntry* han
 }
 
 uint32_t search_key_variant(const ProtocolWrapperEntry& row, int which) {
-    return which == 0 ? row.protocol_type : row.protocol_type + (which == 1 ? 1u : -1u);
+    return which == 0 ? row.protocol_type.packed : row.protocol_type.packed + (which == 1 ? 1u : -1u);
 }
 
 void check_protocol_map(const std::vector<ProtocolWrapperEntry>& rows, bool sorted) {
@@ -81,9 +81,9 @@ void check_protocol_map(const std::vector<ProtocolWrapperEntry>& rows, bool sort
             const uint32_t found = bridge_find_protocol_wrapper_type(wanted);
             bool listed = false, matches = false;
             for (const ProtocolWrapperEntry& other : rows) {
-                if (other.protocol_type != wanted) continue;
+                if (other.protocol_type.packed != wanted) continue;
                 listed = true;
-                matches = matches || other.wrapper_type == found;
+                matches = matches || other.wrapper_type.packed == found;
             }
             if (found != kNotFound) FUZZ_CHECK(matches, "a wrapper found belongs to a row of that protocol");
             if (sorted && listed) FUZZ_CHECK(matches, "a sorted map finds every listed protocol");
@@ -102,18 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (classes.size() < wanted_rows && in.has(8)) {
         const uint16_t klass = in.take<uint16_t>();
         const uint16_t type = in.take<uint16_t>();
-        classes.push_back({made_up_class(klass), type, in.take<uint32_t>()});
+        classes.push_back({made_up_class(klass), TypeDefReference{type}, in.take<uint32_t>()});
     }
     std::vector<ProtocolWrapperEntry> protocols;
     while (in.has(8)) {
         const uint32_t protocol_type = in.take<uint32_t>();
-        protocols.push_back({protocol_type, in.take<uint32_t>()});
+        protocols.push_back({TypeDefReference{protocol_type}, TypeDefReference{in.take<uint32_t>()}});
     }
     const bool sorted = options & 1;
     if (sorted) {
         std::stable_sort(protocols.begin(), protocols.end(),
                          [](const ProtocolWrapperEntry& a, const ProtocolWrapperEntry& b) {
-                             return a.protocol_type < b.protocol_type;
+                             return a.protocol_type.packed < b.protocol_type.packed;
                          });
     }
 

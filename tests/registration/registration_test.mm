@@ -97,13 +97,13 @@ TEST(RegistrationTable, HasTheFixedCountsAndAssemblies) {
     EXPECT_EQ(registration_map.assembly_count, 8);
     EXPECT_EQ(registration_map.class_map_count, 91);
     EXPECT_EQ(registration_map.protocol_wrapper_count, 30);
-    for (const void* unused : {registration_map.managed_table_1, registration_map.managed_table_2,
-                               registration_map.managed_table_3, registration_map.managed_table_4}) {
+    for (const void* unused : {registration_map.reserved_table_1, registration_map.reserved_table_2,
+                               registration_map.reserved_table_3, registration_map.reserved_table_4}) {
         EXPECT_EQ(unused, nullptr);
     }
-    EXPECT_EQ(registration_map.managed_count_1, 0);
-    EXPECT_EQ(registration_map.managed_count_2, 0);
-    EXPECT_EQ(registration_map.managed_count_3, 0);
+    EXPECT_EQ(registration_map.reserved_count_1, 0);
+    EXPECT_EQ(registration_map.reserved_count_2, 0);
+    EXPECT_EQ(registration_map.reserved_count_3, 0);
 
     const std::vector<std::string> expected = {"mscorlib",   "System.Core",     "System",
                                                "Mono.Security", "System.Xml",   "PlatformBinding",
@@ -137,13 +137,13 @@ TEST(RegistrationTable, ProtocolWrappersAreStoredSortedInReadOnlyData) {
     for (int i = 0; i < PROTOCOL_WRAPPER_COUNT; ++i) {
         const ProtocolWrapperEntry& entry = protocol_wrapper_map[i];
         if (i > 0) {
-            EXPECT_LT(protocol_wrapper_map[i - 1].protocol_type, entry.protocol_type) << i;
+            EXPECT_LT(protocol_wrapper_map[i - 1].protocol_type.packed, entry.protocol_type.packed) << i;
         }
-        EXPECT_EQ(assembly_index(entry.protocol_type), 5u);
-        EXPECT_EQ(assembly_index(entry.wrapper_type), 5u);
+        EXPECT_EQ(assembly_index(entry.protocol_type.packed), 5u);
+        EXPECT_EQ(assembly_index(entry.wrapper_type.packed), 5u);
         for (const StoredRow& row : stored_rows) {
-            EXPECT_NE(row.type, entry.protocol_type);
-            EXPECT_NE(row.type, entry.wrapper_type);
+            EXPECT_NE(row.type, entry.protocol_type.packed);
+            EXPECT_NE(row.type, entry.wrapper_type.packed);
         }
     }
     const std::string map_permissions = permissions_of(protocol_wrapper_map);
@@ -177,12 +177,12 @@ TEST(ClassMapAfterStartup, EachRowKeepsItsOwnTypeAndFlags) {
     std::multiset<std::pair<uint32_t, uint32_t>> nil_rows;
     for (const ClassMapEntry& entry : class_map) {
         if (entry.klass == nullptr) {
-            nil_rows.insert({entry.type, entry.flags});
+            nil_rows.insert({entry.type.packed, entry.flags});
             continue;
         }
         const char* name = class_getName(entry.klass);
         ASSERT_EQ(by_name.count(name), 1u) << name;
-        EXPECT_EQ(by_name[name], std::make_pair(entry.type, entry.flags)) << name;
+        EXPECT_EQ(by_name[name], std::make_pair(entry.type.packed, entry.flags)) << name;
     }
     EXPECT_EQ(nil_rows, expected_nil_rows);
 }
@@ -197,13 +197,13 @@ TEST(ClassMapAfterStartup, ApplicationClassesAreFilledAndMissingSystemClassesSta
         const ClassMapEntry* row = std::find_if(std::begin(class_map), std::end(class_map),
                                                 [&](const ClassMapEntry& e) { return e.klass == klass; });
         ASSERT_NE(row, std::end(class_map)) << name;
-        EXPECT_EQ(row->type, type) << name;
+        EXPECT_EQ(row->type.packed, type) << name;
         EXPECT_EQ(row->flags, 3u) << name;
     }
     // GNUstep has no CloudKit: the row stays in the table with no class, and start-up went on.
     ASSERT_EQ(objc_getClass("CKShareMetadata"), nullptr);
     const ClassMapEntry* cloudkit_row = std::find_if(std::begin(class_map), std::end(class_map),
-                                                     [](const ClassMapEntry& e) { return e.type == 0xa20a; });
+                                                     [](const ClassMapEntry& e) { return e.type.packed == 0xa20a; });
     ASSERT_NE(cloudkit_row, std::end(class_map));
     EXPECT_EQ(cloudkit_row->klass, nullptr);
     EXPECT_EQ(cloudkit_row->flags, 0u);
@@ -268,7 +268,7 @@ TEST(ProtocolWrapperLookup, FindsWrappersByProtocolType) {
         EXPECT_EQ(bridge_find_protocol_wrapper_type(protocol_type), wrapper_type) << std::hex << protocol_type;
     }
     for (const ProtocolWrapperEntry& entry : protocol_wrapper_map) {
-        EXPECT_EQ(bridge_find_protocol_wrapper_type(entry.protocol_type), entry.wrapper_type);
+        EXPECT_EQ(bridge_find_protocol_wrapper_type(entry.protocol_type.packed), entry.wrapper_type.packed);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(Construction, AWindowDecodedThroughInitWithCoderGetsOneBoundManagedObject
 
     MonoObject* peer = managed_peer(window);
     ASSERT_NE(peer, nullptr);
-    MonoMethod* row_3 = resolve(0x30e);
+    MonoMethod* row_3 = resolve(MethodDefReference{0x30e});
     ASSERT_NE(row_3, nullptr);
     EXPECT_EQ(mono_object_get_class(peer), mono_method_get_class(row_3));
     EXPECT_EQ(bridge_get_native_handle(peer), window);

@@ -19,7 +19,7 @@ namespace {
 // One message through trampoline 6, as an exported method without arguments makes it.
 struct TrampolineCall {
     id receiver;
-    TokenReference token;
+    MethodDefReference token;
     MonoMethod* cache;
 };
 
@@ -52,7 +52,7 @@ TEST(Failures, AFailureBeforeTheInvocationRaisesAManagedExceptionThatAManagedCal
     [window awakeFromNib];  // the window has its managed object from here on
     struct Case {
         id receiver;
-        TokenReference token;
+        uint32_t token;
         const char* expected;  // type|code
         bool cache_filled;
     };
@@ -64,7 +64,7 @@ TEST(Failures, AFailureBeforeTheInvocationRaisesAManagedExceptionThatAManagedCal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.token));
-        TrampolineCall call{c.receiver, c.token, nullptr};
+        TrampolineCall call{c.receiver, MethodDefReference{c.token}, nullptr};
         const std::string caught = caught_by_managed_caller(call_trampoline_6, &call);
         EXPECT_EQ(prefix_of(caught, 2), c.expected) << caught;
         EXPECT_EQ(call.cache != nullptr, c.cache_filled);

@@ -49,7 +49,7 @@ int32_t handle_word(id object);
 uint8_t peer_flags(MonoObject* peer);
 MonoObject* managed_peer(id object);  // bridge_get_managed_object_fast; fails the test on an exception
 std::string class_name(MonoObject* object);
-MonoMethod* resolve(TokenReference token);
+MonoMethod* resolve(MethodDefReference token);
 
 // The exported methods of exported_methods.def.
 struct ExportedMethod {
@@ -57,7 +57,7 @@ struct ExportedMethod {
     const char* selector;
     const char* type_encoding;
     int trampoline;
-    TokenReference token;
+    MethodDefReference token;
 };
 const std::vector<ExportedMethod>& exported_methods();
 inline bool is_constructor(const ExportedMethod& method) {

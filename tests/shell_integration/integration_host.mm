@@ -170,11 +170,11 @@ std::string class_name(MonoObject* object) {
     return std::string(mono_class_get_namespace(klass)) + "." + mono_class_get_name(klass);
 }
 
-MonoMethod* resolve(TokenReference token) {
+MonoMethod* resolve(MethodDefReference token) {
     uint32_t exception_gchandle = 0;
     MonoObject* reflection = bridge_method_from_token(token, &exception_gchandle);
     if (exception_gchandle != 0) {
-        ADD_FAILURE() << "token 0x" << std::hex << token << " did not resolve";
+        ADD_FAILURE() << "token 0x" << std::hex << token.packed << " did not resolve";
         mono_gchandle_free(exception_gchandle);
         return nullptr;
     }
@@ -184,7 +184,7 @@ MonoMethod* resolve(TokenReference token) {
 const std::vector<ExportedMethod>& exported_methods() {
     static const std::vector<ExportedMethod> methods = {
 #define EXPORTED_METHOD(objc_class, selector, type_encoding, trampoline, token) \
-    {objc_class, selector, type_encoding, trampoline, token},
+    {objc_class, selector, type_encoding, trampoline, MethodDefReference{token}},
 #include "classes/exported_methods.def"
     };
     return methods;

@@ -23,7 +23,7 @@ using double_bridge::word;
 
 namespace {
 
-constexpr TokenReference token = 0x140e;
+constexpr MethodDefReference token{0x140e};
 constexpr size_t policy_argument_count = 5;
 using PolicyArguments = std::array<id, policy_argument_count>;
 
@@ -99,14 +99,14 @@ TEST_F(ArgumentConversionTest, ObjectArgumentsBecomeManagedObjectsOfTheParameter
 }
 
 TEST_F(ArgumentConversionTest, OneObjectTrampolinesConvertIndexZero) {
-    using OneObjectTrampoline = void (*)(id, SEL, MonoMethod**, id, TokenReference);
+    using OneObjectTrampoline = void (*)(id, SEL, MonoMethod**, id, MethodDefReference);
     const std::pair<const char*, OneObjectTrampoline> trampolines[] = {
         {"32",
-         [](id self, SEL sel, MonoMethod** cache, id argument, TokenReference t) {
+         [](id self, SEL sel, MonoMethod** cache, id argument, MethodDefReference t) {
              native_to_managed_trampoline_32(self, sel, cache, argument, t);
          }},
         {"34",
-         [](id self, SEL sel, MonoMethod** cache, id argument, TokenReference t) {
+         [](id self, SEL sel, MonoMethod** cache, id argument, MethodDefReference t) {
              native_to_managed_trampoline_34(self, sel, cache, argument, t);
          }},
     };

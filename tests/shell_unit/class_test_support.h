@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 #include "objc_send/objc_send.h"
 #include "recording_trampolines.h"
 #include "test_support.h"

@@ -13,21 +13,21 @@ namespace {
 struct ConstructorCase {
     const char* name;
     bool takes_coder;
-    id (*call)(id self, SEL sel, MonoMethod** cache, id coder, bool* call_super, TokenReference token);
+    id (*call)(id self, SEL sel, MonoMethod** cache, id coder, bool* call_super, MethodDefReference token);
 };
 
 const ConstructorCase constructor_cases[] = {
     {"1", false,
-     [](id self, SEL sel, MonoMethod** cache, id, bool* call_super, TokenReference token) {
+     [](id self, SEL sel, MonoMethod** cache, id, bool* call_super, MethodDefReference token) {
          return native_to_managed_trampoline_1(self, sel, cache, call_super, token);
      }},
     {"33", true,
-     [](id self, SEL sel, MonoMethod** cache, id coder, bool* call_super, TokenReference token) {
+     [](id self, SEL sel, MonoMethod** cache, id coder, bool* call_super, MethodDefReference token) {
          return native_to_managed_trampoline_33(self, sel, cache, coder, call_super, token);
      }},
 };
 
-constexpr TokenReference token = 0x30e;
+constexpr MethodDefReference token{0x30e};
 
 class ConstructorTrampolineTest : public RecordingTest, public ::testing::WithParamInterface<ConstructorCase> {
 protected:
@@ -62,7 +62,7 @@ TEST_P(ConstructorTrampolineTest, NativeFirstCreatesBindsInvokesAndRecordsTheRef
     EXPECT_EQ(cache, script().method);
     MonoObject* made = script().new_object;
     EXPECT_EQ(log().calls_named("bridge_has_managed_peer")[0]->words[0], word(self));
-    EXPECT_EQ(log().calls_named("bridge_method_from_token")[0]->words[0], token);
+    EXPECT_EQ(log().calls_named("bridge_method_from_token")[0]->words[0], token.packed);
     EXPECT_EQ(log().calls_named("mono_method_get_class")[0]->words[0], word(script().method));
     EXPECT_EQ(log().calls_named("mono_object_new")[0]->words,
               (std::vector<uintptr_t>{word(script().domain), word(script().managed_class)}));

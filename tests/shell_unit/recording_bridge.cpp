@@ -7,7 +7,7 @@
 #include <objc/message.h>
 #include <objc/runtime.h>
 
-#include "classes/managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 #include "objc_send/objc_send.h"
 
 namespace double_bridge {
@@ -130,8 +130,8 @@ id bridge_get_native_handle(MonoObject* managed) {
     return recorder().script.native_handle;
 }
 
-MonoObject* bridge_method_from_token(TokenReference token, uint32_t* exception_gchandle) {
-    recorder().record({"bridge_method_from_token", {token}, {}, {}});
+MonoObject* bridge_method_from_token(MethodDefReference token, uint32_t* exception_gchandle) {
+    recorder().record({"bridge_method_from_token", {token.packed}, {}, {}});
     if (fail_if_scripted("bridge_method_from_token", exception_gchandle)) return nullptr;
     return recorder().script.reflection_method;
 }

@@ -22,8 +22,8 @@ using double_bridge::word;
 
 namespace {
 
-constexpr TokenReference conformance_token = 0xf6c0a;
-constexpr TokenReference getter_token = 0x50e;
+constexpr MethodDefReference conformance_token{0xf6c0a};
+constexpr MethodDefReference getter_token{0x50e};
 
 class ResultTrampolineTest : public RecordingTest {
 protected:

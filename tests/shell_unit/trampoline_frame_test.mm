@@ -26,27 +26,27 @@ NSString* frame_name() { return @"popup"; }
 struct TrampolineCase {
     const char* name;
     // Calls the trampoline and returns its result as a word (0 for none).
-    uintptr_t (*call)(id self, SEL sel, MonoMethod** cache, TokenReference token);
+    uintptr_t (*call)(id self, SEL sel, MonoMethod** cache, MethodDefReference token);
     std::vector<std::string> argument_steps;
     std::vector<std::string> result_steps;  // with a non-null invocation result
 };
 
 const TrampolineCase frame_cases[] = {
     {"5",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          return static_cast<unsigned char>(native_to_managed_trampoline_5(self, sel, cache, fake<void>(0xB0), token));
      },
      {},
      {"mono_object_unbox"}},
     {"6",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          native_to_managed_trampoline_6(self, sel, cache, token);
          return 0;
      },
      {},
      {}},
     {"8",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          native_to_managed_trampoline_8(self, sel, cache, fake_object(0xA0), fake_object(0xA1), fake_object(0xA2),
                                         fake_object(0xA3), fake_object(0xA4), token);
          return 0;
@@ -54,7 +54,7 @@ const TrampolineCase frame_cases[] = {
      repeat(object_conversion, 5),
      {}},
     {"9",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          native_to_managed_trampoline_9(self, sel, cache, fake_object(0xA0), fake_object(0xA1), fake_object(0xA2),
                                         frame_name(), fake_object(0xA4), token);
          return 0;
@@ -63,20 +63,20 @@ const TrampolineCase frame_cases[] = {
             concat({"mono_domain_get", "mono_string_new"}, object_conversion)),
      {}},
     {"31",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          return word(native_to_managed_trampoline_31(self, sel, cache, token));
      },
      {},
      {"bridge_get_native_handle", "bridge_peer_lock", "bridge_peer_unlock", "dummy_use"}},
     {"32",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          native_to_managed_trampoline_32(self, sel, cache, fake_object(0xA0), token);
          return 0;
      },
      object_conversion,
      {}},
     {"34",
-     [](id self, SEL sel, MonoMethod** cache, TokenReference token) -> uintptr_t {
+     [](id self, SEL sel, MonoMethod** cache, MethodDefReference token) -> uintptr_t {
          native_to_managed_trampoline_34(self, sel, cache, fake_object(0xA0), token);
          return 0;
      },
@@ -84,7 +84,7 @@ const TrampolineCase frame_cases[] = {
      {}},
 };
 
-constexpr TokenReference token = 0x1234e;
+constexpr MethodDefReference token{0x1234e};
 
 class TrampolineFrameTest : public RecordingTest, public ::testing::WithParamInterface<TrampolineCase> {
 protected:
@@ -112,7 +112,7 @@ TEST_P(TrampolineFrameTest, FirstCallRunsEveryStepInOrderAndFillsTheCache) {
     const auto& attach = *log().calls_named("mono_jit_thread_attach")[0];
     EXPECT_EQ(attach.words, std::vector<uintptr_t>{0});
     EXPECT_EQ(log().calls_named("bridge_get_managed_object_fast")[0]->words[0], word(self));
-    EXPECT_EQ(log().calls_named("bridge_method_from_token")[0]->words[0], token);
+    EXPECT_EQ(log().calls_named("bridge_method_from_token")[0]->words[0], token.packed);
     EXPECT_EQ(log().calls_named("bridge_method_of_reflection")[0]->words[0], word(script().reflection_method));
     const auto& check = *log().calls_named("bridge_check_collected_peer")[0];
     EXPECT_EQ(check.words, (std::vector<uintptr_t>{word(script().managed_receiver), word(self), word(script().method)}));

@@ -1,4 +1,7 @@
-// The per-instance tie between an application object and its managed peer.
+// The per-instance tie between a user type's instance and its managed peer: an instance
+// variable named __monoObjectGCHandle in every class whose instances carry a managed peer
+// (the application's classes and the binding's own). The shell defines the classes; the
+// bridge reads and writes the slot, so its one declaration lives with the bridge.
 #pragma once
 
 #include <stdint.h>
@@ -7,15 +10,11 @@
 
 #include "bridge/bridge.h"
 
-enum : uint32_t {
-    GC_HANDLE_MASK = 0x3fffffffu,
-    GC_HANDLE_WEAK = 0x40000000u,
-    GC_HANDLE_MANAGED_REF = 0x80000000u,
-};
-
 // No constructor: a new instance is zero-filled by the runtime, so only `.cxx_destruct` is emitted.
 struct ManagedPeerSlot {
     id native_object;
+    // A GC handle in bits 0-29 with the bridge's weak and managed-reference bits above it;
+    // only the bridge takes the word apart (internal/peer_handles.h).
     int32_t gc_handle;
 
     ~ManagedPeerSlot() { peer_slot_release(this); }

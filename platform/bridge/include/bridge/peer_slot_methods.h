@@ -1,11 +1,12 @@
-// The four slot methods that every application class carries. `.cxx_destruct`, the fifth,
-// comes from ManagedPeerSlot's destructor.
+// The four slot methods that every class with a ManagedPeerSlot carries: the bridge finds the
+// slot through getGCHandle / setGCHandle: and counts references through retain / release.
+// `.cxx_destruct`, the fifth, comes from ManagedPeerSlot's destructor.
 #pragma once
 
 #include <stdint.h>
 
 #include "bridge/bridge.h"
-#include "managed_peer_slot.h"
+#include "bridge/managed_peer_slot.h"
 
 // `release` is declared without `oneway` so that it encodes as "v16@0:8".
 #define MANAGED_PEER_SLOT_DECLARATIONS \
