@@ -33,8 +33,8 @@ std::vector<Class> lookup_classes() {
 std::vector<uint32_t> lookup_protocol_types() {
     std::vector<uint32_t> keys;
     for (const ProtocolWrapperEntry& entry : protocol_wrapper_map) {
-        keys.push_back(entry.protocol_type);
-        keys.push_back(entry.protocol_type + 0x100);  // the next row of the same assembly
+        keys.push_back(entry.protocol_type.packed);
+        keys.push_back(entry.protocol_type.packed + 0x100);  // the next row of the same assembly
     }
     return keys;
 }
@@ -96,7 +96,7 @@ BENCHMARK(ProtocolWrapperMap_Lookup);
 
 void ProtocolWrapperMap_PlainBinarySearch(benchmark::State& state) {
     std::vector<uint32_t> sorted;
-    for (const ProtocolWrapperEntry& entry : protocol_wrapper_map) sorted.push_back(entry.protocol_type);
+    for (const ProtocolWrapperEntry& entry : protocol_wrapper_map) sorted.push_back(entry.protocol_type.packed);
     run_lookups(state, protocol_types(), [&sorted](uint32_t type) {
         return std::binary_search(sorted.begin(), sorted.end(), type);
     });
