@@ -107,7 +107,7 @@ extern BridgeStartupOptions bridge_startup_options;
 void bridge_add_registration_map(RegistrationMap* map, bool partial);
 // Needs no runtime. Whether the object's class carries a ManagedPeerSlot.
 bool bridge_is_user_type(id object);
-// The class-level form of bridge_is_user_type: instances of the class carry a ManagedPeerSlot.
+// Needs no runtime. The class-level form of bridge_is_user_type.
 bool bridge_class_is_user_type(Class klass);
 // Called by managed code, hence the bare words: the packed TypeDefReference of the wrapper
 // type registered for a packed protocol TypeDefReference, or 0xFFFFFFFF when there is none.
@@ -172,7 +172,8 @@ MonoType* bridge_get_parameter_type(MonoMethod* method, int32_t index);
 MonoObject* bridge_get_managed_peer_of_type(id native, bool owns, MonoType* type, int32_t* created,
                                             SEL sel, MonoMethod* method, uint32_t* exception_gchandle);
 
-// The framework-peer lock: recursive; the collector holds it while the world is stopped.
+// Needs no runtime. The framework-peer lock: recursive; the collector holds it while the
+// world is stopped.
 void bridge_peer_lock(void);
 void bridge_peer_unlock(void);
 
@@ -210,7 +211,7 @@ void peer_slot_release(struct ManagedPeerSlot* slot);
 // bridge's own (bridge_startup_options); never null.
 const BridgeStartupOptions* bridge_runtime_initialize(void);
 
-// object_getClass, which the GNU runtime has only as an inline function. Nil for nil.
+// Needs no runtime. object_getClass, which the GNU runtime has only as an inline function.
 Class bridge_object_get_class(id object);
 
 #ifdef __cplusplus
