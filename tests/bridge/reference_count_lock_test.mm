@@ -30,6 +30,8 @@ const char* describe(Outcome outcome) {
     return "the contender did neither";
 }
 
+void PrintTo(Outcome outcome, std::ostream* out) { *out << describe(outcome); }
+
 // A thread that retains `object` once told to; until then it spins, so that a futex wait seen
 // afterwards is the lock's.
 class Contender {
@@ -115,7 +117,7 @@ TEST_F(BridgeReferenceCountLock, ExcludesOtherThreadsWhileTheRetainCountIsRead) 
         probes().retain_count = nullptr;
         contender.finish();
     }
-    EXPECT_EQ(outcome, Outcome::blocked) << describe(outcome);
+    EXPECT_EQ(outcome, Outcome::blocked);
     [contended release];  // the contender's retain
 }
 
@@ -145,7 +147,7 @@ TEST_P(BridgeReferenceCountLockInherited, IsFreeWhileTheInheritedMethodRuns) {
         probes().inherited_release = nullptr;
         contender.finish();
     }
-    EXPECT_EQ(outcome, Outcome::entered) << describe(outcome);
+    EXPECT_EQ(outcome, Outcome::entered);
     if (GetParam().retain) [holder release];
     [contended release];  // the contender's retain
 }
