@@ -175,6 +175,7 @@ TEST_F(ExportedMethodTest, NoMethodAlsoRunsTheInheritedImplementation) {
 
         class_replaceMethod(superclass, selector(method.selector), SuperclassStandIn::original, types.c_str());
         SuperclassStandIn::receiver = nil;
+        EXPECT_EQ(implementation_of(method), own) << "the class's own method is back";
         ASSERT_EQ(seen_by_stand_in, 1) << "the stand-in does not see a message to the superclass side";
         EXPECT_EQ(from_method, 0);
     }
