@@ -114,8 +114,8 @@ TEST_F(BridgeReferenceCountLock, ExcludesOtherThreadsWhileTheRetainCountIsRead) 
             if (receiver == holder) outcome = contender.start_and_watch();
         };
         [holder release];
+        contender.finish();  // before the probes change: its retain reads them
         probes().retain_count = nullptr;
-        contender.finish();
     }
     EXPECT_EQ(outcome, Outcome::blocked);
     [contended release];  // the contender's retain
@@ -143,9 +143,9 @@ TEST_P(BridgeReferenceCountLockInherited, IsFreeWhileTheInheritedMethodRuns) {
         else probes().inherited_release = watch;
         if (GetParam().retain) [holder retain];
         else [holder release];
+        contender.finish();  // before the probes change: its retain reads them
         probes().inherited_retain = nullptr;
         probes().inherited_release = nullptr;
-        contender.finish();
     }
     EXPECT_EQ(outcome, Outcome::entered);
     if (GetParam().retain) [holder release];
