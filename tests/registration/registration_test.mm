@@ -154,7 +154,9 @@ TEST(RegistrationTable, ProtocolWrappersAreStoredSortedInReadOnlyData) {
     EXPECT_EQ(class_map_permissions[1], 'w') << "the class map is filled and sorted in place";
 }
 
-TEST(ClassMapAfterStartup, AscendsAsSignedPointersWithNilRowsFirst) {
+// Real class addresses on x86-64 are all below 2^63, where signed and unsigned order agree:
+// this shows the sort ran, not its sign (ClassMapHandOver does).
+TEST(ClassMapAfterStartup, AscendsWithNilRowsFirst) {
     bool seen_class = false;
     for (int i = 0; i < CLASS_MAP_COUNT; ++i) {
         if (i > 0) {
@@ -164,6 +166,48 @@ TEST(ClassMapAfterStartup, AscendsAsSignedPointersWithNilRowsFirst) {
         }
         if (class_map[i].klass != nullptr) seen_class = true;
         else EXPECT_FALSE(seen_class) << "nil row " << i << " after a class";
+    }
+}
+
+// The rows that the shell's classes and the application's code name, with the values they
+// must carry, written out here rather than read from the table under test.
+TEST(ClassMapAfterStartup, RowsTheShellAndTheApplicationDependOn) {
+    struct Row {
+        const char* name;
+        uint32_t type;
+        uint32_t flags;
+    };
+    const Row rows[] = {
+        {"NSObject", 0x14c0a, 0},
+        {"NSResponder", 0xc40a, 0},
+        {"NSApplication", 0xaf0a, 0},
+        {"NSWindow", 0xc50a, 0},
+        {"NSView", 0xf80a, 0},
+        {"NSWindowController", 0xf90a, 0},
+        {"NSCoder", 0x11e0a, 0},
+        {"NSDictionary", 0x1250a, 0},
+        {"NSURLRequest", 0x12e0a, 0},
+        {"NSNotification", 0x1640a, 0},
+        {"NSString", 0x1320a, 0},
+        {"NSURL", 0x1330a, 0},
+        {"WebView", 0xa60a, 0},
+        {"WebFrame", 0xa30a, 0},
+        {"WebPolicyDelegate", 0xa50a, 0},
+        {"NSApplicationDelegate", 0xb00a, 0},
+        {"MainWindow", 0x30e, 3},
+        {"MainWindowController", 0x40e, 3},
+        {"AppDelegate", 0x50e, 3},
+        {"Kestavo_LocalOnlyWebPolicyDelegate", 0x60e, 3},
+    };
+    for (const Row& expected : rows) {
+        SCOPED_TRACE(expected.name);
+        Class klass = objc_getClass(expected.name);
+        ASSERT_NE(klass, nullptr);
+        const ClassMapEntry* row = std::find_if(std::begin(class_map), std::end(class_map),
+                                                [&](const ClassMapEntry& e) { return e.klass == klass; });
+        ASSERT_NE(row, std::end(class_map));
+        EXPECT_EQ(row->type.packed, expected.type) << std::hex << row->type.packed;
+        EXPECT_EQ(row->flags, expected.flags);
     }
 }
 
@@ -207,6 +251,39 @@ TEST(ClassMapAfterStartup, ApplicationClassesAreFilledAndMissingSystemClassesSta
     ASSERT_NE(cloudkit_row, std::end(class_map));
     EXPECT_EQ(cloudkit_row->klass, nullptr);
     EXPECT_EQ(cloudkit_row->flags, 0u);
+}
+
+static Class fake_class(uintptr_t address) { return reinterpret_cast<Class>(address); }
+
+// Addresses above 2^63 order differently as signed and as unsigned numbers. The hand-over and
+// the lookup compare them only; nothing follows them.
+TEST(ClassMapHandOver, SortsAndSearchesAsSignedPointers) {
+    ClassMapEntry rows[] = {
+        {fake_class(0x00007f0000001000), 0x10a, 2},
+        {fake_class(0xffff800000002000), 0x20a, 2},
+        {nullptr, 0x30a, 0},
+        {fake_class(0x8000000000000010), 0x40a, 2},
+        {fake_class(0x0000550000003000), 0x50a, 2},
+        {fake_class(0xc000000000000000), 0x60a, 0},
+    };
+    RegistrationMap map = registration_map;
+    map.class_map = rows;
+    map.class_map_count = 6;
+    InstalledTable installed(nullptr, false);  // restores the real table afterwards
+    bridge_add_registration_map(&map, false);
+
+    std::vector<uint32_t> order;
+    for (const ClassMapEntry& row : rows) order.push_back(row.type.packed);
+    EXPECT_EQ(order, (std::vector<uint32_t>{0x40a, 0x60a, 0x20a, 0x30a, 0x50a, 0x10a}));
+
+    const std::pair<uintptr_t, bool> answers[] = {
+        {0x00007f0000001000, true}, {0xffff800000002000, true}, {0x8000000000000010, true},
+        {0x0000550000003000, true}, {0xc000000000000000, false},
+        {0x9000000000000000, false},  // no row: false under a complete table, without a look at the class
+    };
+    for (const auto& [address, user_type] : answers) {
+        EXPECT_EQ(bridge_class_is_user_type(fake_class(address)), user_type) << std::hex << address;
+    }
 }
 
 TEST(UserTypeTest, AnswersFromTheInstalledTable) {
@@ -270,6 +347,21 @@ TEST(ProtocolWrapperLookup, FindsWrappersByProtocolType) {
     for (const ProtocolWrapperEntry& entry : protocol_wrapper_map) {
         EXPECT_EQ(bridge_find_protocol_wrapper_type(entry.protocol_type.packed), entry.wrapper_type.packed);
     }
+}
+
+// Keys above 2^31 are negative as signed 32-bit numbers: the map is sorted as unsigned.
+TEST(ProtocolWrapperLookup, ComparesKeysAsUnsigned) {
+    const ProtocolWrapperEntry entries[] = {
+        {0x0000010a, 0x0000020a}, {0x7fffff0a, 0x7ffffe0a}, {0x8000000a, 0x8000010a}, {0xffffff0a, 0xfffffe0a}};
+    RegistrationMap map = registration_map;
+    map.protocol_wrapper_map = entries;
+    map.protocol_wrapper_count = 4;
+    InstalledTable installed(&map, false);
+    for (const ProtocolWrapperEntry& entry : entries) {
+        EXPECT_EQ(bridge_find_protocol_wrapper_type(entry.protocol_type.packed), entry.wrapper_type.packed)
+            << std::hex << entry.protocol_type.packed;
+    }
+    EXPECT_EQ(bridge_find_protocol_wrapper_type(0x9000000au), 0xFFFFFFFFu);
 }
 
 TEST(ProtocolWrapperLookup, AnswersNotFoundWithoutATable) {

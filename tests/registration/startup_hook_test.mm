@@ -42,12 +42,20 @@ TEST(StartupHookDeathTest, ReturnsZeroWhenSetenvFails) {
     EXPECT_EXIT(
         {
             setenv("MONO_GC_PARAMS", "major=marksweep-conc", 1);
+            // The child inherits the settings of the hook's run in main: start it from their
+            // initial values, so that only this run can set them.
+            marshal_objectivec_exception_mode = 0;
+            disable_lldb_attach = false;
+            modern_profile = false;
             setenv_should_fail = true;
             const int32_t result = launcher_setup();
             setenv_should_fail = false;
             const char* kept = getenv("MONO_GC_PARAMS");
             const bool inherited_value_kept = kept && std::string(kept) == "major=marksweep-conc";
-            _exit(result == 0 && inherited_value_kept && modern_profile ? 0 : 1);
+            _exit(result == 0 && inherited_value_kept && modern_profile && disable_lldb_attach &&
+                          marshal_objectivec_exception_mode == 4
+                      ? 0
+                      : 1);
         },
         testing::ExitedWithCode(0), "");
 }

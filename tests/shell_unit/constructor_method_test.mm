@@ -15,6 +15,8 @@ struct Constructor {
     int trampoline;
 };
 
+void PrintTo(const Constructor& c, std::ostream* out) { *out << c.objc_class << " " << c.selector; }
+
 const Constructor constructors[] = {
     {"MainWindow", "initWithCoder:", "NSWindow", 33},
     {"MainWindowController", "initWithCoder:", "NSWindowController", 33},
@@ -87,8 +89,14 @@ protected:
 };
 
 TEST_P(ConstructorMethodTest, NativeFirstReturnsTheTrampolinesAnswerWithoutTheSuperclass) {
-    EXPECT_EQ(construct(::selector(GetParam().selector)), instance);
-    EXPECT_EQ(log().names(), std::vector<std::string>{"trampoline_" + std::to_string(GetParam().trampoline)});
+    // The managed constructor may answer another object than the receiver: that object is the result.
+    for (id answer : {instance, fake_object(0x0BE)}) {
+        SCOPED_TRACE(answer == instance ? "self" : "another object");
+        double_bridge::reset();
+        double_trampolines::script().constructor_answer = answer;
+        EXPECT_EQ(construct(::selector(GetParam().selector)), answer);
+        EXPECT_EQ(log().names(), std::vector<std::string>{"trampoline_" + std::to_string(GetParam().trampoline)});
+    }
 }
 
 TEST_P(ConstructorMethodTest, ManagedFirstReturnsWhatTheSuperclassAnswers) {

@@ -102,6 +102,87 @@ TEST_F(ExportedMethodTest, EachMethodCallsItsTrampolineOnceWithItsTokenAndNothin
     }
 }
 
+// Counts what reaches the superclass's implementation from one receiver; other receivers get
+// the original. GNUstep's own implementations of these messages show nothing when they run.
+struct SuperclassStandIn {
+    static id receiver;
+    static IMP original;
+    static int calls;
+
+    static void no_argument(id self, SEL sel) {
+        if (self != receiver) return call_implementation<void>(original, self, sel);
+        ++calls;
+    }
+    static void one_object(id self, SEL sel, id argument) {
+        if (self != receiver) return call_implementation<void>(original, self, sel, argument);
+        ++calls;
+    }
+    static signed char one_pointer(id self, SEL sel, void* argument) {
+        if (self != receiver) return call_implementation<signed char>(original, self, sel, argument);
+        ++calls;
+        return 0;
+    }
+};
+id SuperclassStandIn::receiver = nil;
+IMP SuperclassStandIn::original = nullptr;
+int SuperclassStandIn::calls = 0;
+
+template <typename Function>
+IMP as_implementation(Function* function) {
+    return reinterpret_cast<IMP>(reinterpret_cast<void (*)(void)>(function));
+}
+
+IMP stand_in_for(int trampoline) {
+    switch (trampoline) {
+        case 6: return as_implementation(&SuperclassStandIn::no_argument);
+        case 34: return as_implementation(&SuperclassStandIn::one_object);
+        case 5: return as_implementation(&SuperclassStandIn::one_pointer);
+    }
+    return nullptr;
+}
+
+// Sends `sel` to the superclass side of `receiver`, as a `[super ...]` in the method would.
+void send_to_superclass_side(id receiver, Class superclass, SEL sel, int trampoline) {
+    struct objc_super side = {receiver, superclass};
+    if (trampoline == 6) objc_send_super<void>(&side, sel);
+    if (trampoline == 34) objc_send_super<void>(&side, sel, fake_object(first_argument));
+    if (trampoline == 5) objc_send_super<signed char>(&side, sel, static_cast<void*>(fake_object(first_argument)));
+}
+
+TEST_F(ExportedMethodTest, NoMethodAlsoRunsTheInheritedImplementation) {
+    int checked = 0;
+    for (const ExportedMethod& method : exported_methods()) {
+        const IMP stand_in = stand_in_for(method.trampoline);
+        Class superclass = class_getSuperclass(class_named(method.objc_class));
+        Method inherited = class_getInstanceMethod(superclass, selector(method.selector));
+        if (stand_in == nullptr || inherited == nullptr) continue;
+        SCOPED_TRACE(label(method));
+        ++checked;
+        id receiver = instance_of(method);
+        // Looked up first: replacing the superclass's method refills the subclass's dispatch table too.
+        const IMP own = implementation_of(method);
+        SuperclassStandIn::receiver = receiver;
+        SuperclassStandIn::original = method_getImplementation(inherited);
+        SuperclassStandIn::calls = 0;
+        const std::string types = method_getTypeEncoding(inherited);
+        class_replaceMethod(superclass, selector(method.selector), stand_in, types.c_str());
+
+        send_to_superclass_side(receiver, superclass, selector(method.selector), method.trampoline);
+        const int seen_by_stand_in = SuperclassStandIn::calls;
+        SuperclassStandIn::calls = 0;
+        send(own, receiver, selector(method.selector), method.trampoline);
+        const int from_method = SuperclassStandIn::calls;
+
+        class_replaceMethod(superclass, selector(method.selector), SuperclassStandIn::original, types.c_str());
+        SuperclassStandIn::receiver = nil;
+        EXPECT_EQ(implementation_of(method), own) << "the class's own method is back";
+        ASSERT_EQ(seen_by_stand_in, 1) << "the stand-in does not see a message to the superclass side";
+        EXPECT_EQ(from_method, 0);
+    }
+    // windowDidLoad and the four conformsToProtocol: (GNUstep has no inherited awakeFromNib).
+    EXPECT_EQ(checked, 5);
+}
+
 TEST_F(ExportedMethodTest, EachMethodPassesTheSelectorItWasInvokedWith) {
     for (const ExportedMethod& method : exported_methods()) {
         SCOPED_TRACE(label(method));

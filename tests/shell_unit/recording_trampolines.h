@@ -12,6 +12,7 @@ struct Script {
     signed char bool_result = 0;    // trampoline 5
     bool raise_call_super = false;  // trampolines 1 and 33
     bool constructor_returns_nil = false;
+    id constructor_answer = nil;    // trampolines 1 and 33 answer this instead of self when set
 };
 
 Script& script();

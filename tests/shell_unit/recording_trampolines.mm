@@ -34,7 +34,8 @@ uintptr_t as_word(T* pointer) {
 
 id constructed(id self, bool* call_super) {
     if (double_trampolines::script().raise_call_super) *call_super = true;
-    return double_trampolines::script().constructor_returns_nil ? nil : self;
+    if (double_trampolines::script().constructor_returns_nil) return nil;
+    return double_trampolines::script().constructor_answer ? double_trampolines::script().constructor_answer : self;
 }
 
 }  // namespace
