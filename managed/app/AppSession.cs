@@ -1,4 +1,5 @@
 using System;
+using System.IO;
 
 using AppKit;
 using Foundation;
@@ -23,8 +24,19 @@ namespace Kestavo {
 				Console.WriteLine (AppOptions.Usage);
 				return 0;
 			}
+			if (options.ShowVersion) {
+				Console.WriteLine ("Kestavo " + AppOptions.Version);
+				return 0;
+			}
 			Options = options;
 			AppLog.Line ("Kestavo: Main");
+			if (options.ToolkitArguments.Count > 0)
+				AppLog.Line ("Kestavo: toolkit arguments: " + string.Join (" ", options.ToolkitArguments));
+			string displayProblem = Display.Problem ();
+			if (displayProblem != null) {
+				AppLog.Error (displayProblem);
+				return 1;
+			}
 			Runtime.Initialize ();
 			// Without a window manager (Xvfb) GNUstep draws the window's title bar itself.
 			NSUserDefaults.StandardUserDefaults.RegisterDefault ("GSX11HandlesWindowDecorations", "NO");
@@ -39,6 +51,9 @@ namespace Kestavo {
 		public static MainWindowController LaunchFinished ()
 		{
 			try {
+				string interfaceFile = ResourceDirectory.InterfaceFile;
+				if (!Directory.Exists (interfaceFile) && !File.Exists (interfaceFile))
+					throw new InvalidOperationException ("the interface file " + interfaceFile + " does not exist");
 				var controller = new MainWindowController ();
 				NSWindow window = controller.Window;
 				if (window == null)
