@@ -65,7 +65,7 @@ table=(
   "ignore|//evil$R/other.html"
   "ignore|file://$outside/z;w/../../Kestavo.app/Contents/Resources/index.html"
   "ignore|file://$outside/secret.html"
-  "ignore|file:other.html"
+  "use|file:other.html"
   "ignore|http://example.com/"
   "ignore|data:text/html,x"
 )

@@ -46,10 +46,11 @@ KESTAVO_WEBKIT_LOAD_GATE=$gate KESTAVO_WEBKIT_OPEN_LOG=$opens KESTAVO_LAUNCHER_L
 pid=$!
 
 swaps=0
-for _ in $(seq 1 1200); do
+for _ in $(seq 1 3000); do
   kill -0 "$pid" 2>/dev/null || break
   if [ -f "$gate/waiting" ]; then
     url=$(cat "$gate/waiting")
+    rm -f "$gate/waiting"
     case $url in
       */Resources/page.html)
         mv "$R/page.html" "$R/page.orig"
@@ -61,7 +62,7 @@ for _ in $(seq 1 1200); do
         swaps=$((swaps + 1)) ;;
     esac
     touch "$gate/go"
-    while [ -e "$gate/waiting" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.02; done
+    while [ -e "$gate/go" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.02; done
   fi
   sleep 0.05
 done

@@ -41,9 +41,9 @@ void wait_at_load_gate(NSURL* url) {
   std::string waiting = std::string(gate) + "/waiting";
   std::string go = std::string(gate) + "/go";
   if (!write_file(waiting, text(url) + "\n")) return;
+  // The test removes "waiting" before it writes "go"; removing "go" tells it the load goes on.
   for (int i = 0; i < 6000 && access(go.c_str(), F_OK) != 0; ++i) usleep(10000);
   unlink(go.c_str());
-  unlink(waiting.c_str());
 }
 
 }  // namespace webkit
