@@ -2,6 +2,8 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlstring.h>
 
 #include <climits>
 #include <cstring>
@@ -208,6 +210,10 @@ HtmlDocument parse_html(const std::string& bytes) {
   if (context == nullptr) return reader.builder.doc;
   *context->sax = layout_handler();
   context->userData = &reader;
+  // Bytes that are UTF-8 are read as UTF-8 unless the page declares otherwise; the parser's own
+  // default for an undeclared page is Latin-1.
+  if (xmlCheckUTF8(reinterpret_cast<const xmlChar*>(bytes.c_str())) && bytes.find('\0') == std::string::npos)
+    xmlSwitchEncoding(context, XML_CHAR_ENCODING_UTF8);
   htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                   HTML_PARSE_NODEFDTD);
   htmlParseDocument(context);
