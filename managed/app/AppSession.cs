@@ -57,7 +57,7 @@ namespace Kestavo {
 				var controller = new MainWindowController ();
 				NSWindow window = controller.Window;
 				if (window == null)
-					throw new InvalidOperationException ("the interface file " + ResourceDirectory.InterfaceFile + " gave no window");
+					throw new InvalidOperationException ("the interface file " + interfaceFile + " gave no window");
 				controller.ShowWindow (null);
 				if (MainPage.WebView == null)
 					throw new InvalidOperationException ("the main window shows no page");
@@ -69,12 +69,9 @@ namespace Kestavo {
 					NSApplication.SharedApplication.PerformSelector ("terminate:", null, Options.QuitAfterSeconds.Value);
 				}
 				return controller;
-			} catch (InvalidOperationException e) {
-				AppLog.Error ("cannot open the main window: " + e.Message);
-				Environment.Exit (1);
-				return null;
 			} catch (Exception e) {
-				AppLog.Error ("cannot open the main window: " + e);
+				// Our own failures say what is wrong; anything else keeps its stack for the report.
+				AppLog.Error ("cannot open the main window: " + (e is InvalidOperationException ? e.Message : e.ToString ()));
 				Environment.Exit (1);
 				return null;
 			}
