@@ -46,6 +46,17 @@ namespace Kestavo {
 			return 0;
 		}
 
+		static readonly IntPtr isVisible = Libobjc.sel_registerName ("isVisible");
+
+		// "open", "closed", or "never opened" when there is no controller or window.
+		public static string WindowState (NSWindowController controller)
+		{
+			NSWindow window = controller?.Window;
+			if (window == null)
+				return "never opened";
+			return (Messaging.UIntPtr_objc_msgSend (window.Handle, isVisible).ToUInt64 () & 0xff) != 0 ? "open" : "closed";
+		}
+
 		// Opens the main window and starts what the options ask for. A failure ends the process
 		// with status 1: the application cannot be used without its window.
 		public static MainWindowController LaunchFinished ()

@@ -58,7 +58,7 @@ fi
 status=0
 wait_for_exit "$pid" 30 || status=$?
 [ "$status" -eq 0 ] || fail "status $status after the Quit key, expected 0 (124: it did not end)"
-grep -q -E '^AppDelegate: applicationWillTerminate:' "$logs/stdout.log" ||
-  fail "applicationWillTerminate: did not reach managed code"
+grep -q -E "^AppDelegate: applicationWillTerminate: \(main window $2\)\$" "$logs/stdout.log" ||
+  fail "applicationWillTerminate: did not reach managed code with the main window $2"
 [ "$failed" -eq 0 ] || { echo "--- stdout"; cat "$logs/stdout.log"; echo "--- stderr"; cat "$logs/stderr.log"; } >&2
 exit "$failed"
