@@ -27,7 +27,7 @@ namespace Kestavo {
 		[Export ("applicationWillTerminate:")]
 		public void WillTerminate (NSNotification notification)
 		{
-			AppLog.Line ("AppDelegate: applicationWillTerminate:" + (mainWindowController != null ? " (main window open)" : ""));
+			AppLog.Line ("AppDelegate: applicationWillTerminate: (main window " + AppSession.WindowState (mainWindowController) + ")");
 		}
 	}
 }

@@ -1,4 +1,5 @@
 using System;
+using System.IO;
 
 using AppKit;
 using Foundation;
@@ -23,8 +24,19 @@ namespace Kestavo {
 				Console.WriteLine (AppOptions.Usage);
 				return 0;
 			}
+			if (options.ShowVersion) {
+				Console.WriteLine ("Kestavo " + AppOptions.Version);
+				return 0;
+			}
 			Options = options;
 			AppLog.Line ("Kestavo: Main");
+			if (options.ToolkitArguments.Count > 0)
+				AppLog.Line ("Kestavo: toolkit arguments: " + string.Join (" ", options.ToolkitArguments));
+			string displayProblem = Display.Problem ();
+			if (displayProblem != null) {
+				AppLog.Error (displayProblem);
+				return 1;
+			}
 			Runtime.Initialize ();
 			// Without a window manager (Xvfb) GNUstep draws the window's title bar itself.
 			NSUserDefaults.StandardUserDefaults.RegisterDefault ("GSX11HandlesWindowDecorations", "NO");
@@ -34,15 +46,29 @@ namespace Kestavo {
 			return 0;
 		}
 
+		static readonly IntPtr isVisible = Libobjc.sel_registerName ("isVisible");
+
+		// "open", "closed", or "never opened" when there is no controller or window.
+		public static string WindowState (NSWindowController controller)
+		{
+			NSWindow window = controller?.Window;
+			if (window == null)
+				return "never opened";
+			return (Messaging.UIntPtr_objc_msgSend (window.Handle, isVisible).ToUInt64 () & 0xff) != 0 ? "open" : "closed";
+		}
+
 		// Opens the main window and starts what the options ask for. A failure ends the process
 		// with status 1: the application cannot be used without its window.
 		public static MainWindowController LaunchFinished ()
 		{
 			try {
+				string interfaceFile = ResourceDirectory.InterfaceFile;
+				if (!Directory.Exists (interfaceFile) && !File.Exists (interfaceFile))
+					throw new InvalidOperationException ("the interface file " + interfaceFile + " does not exist");
 				var controller = new MainWindowController ();
 				NSWindow window = controller.Window;
 				if (window == null)
-					throw new InvalidOperationException ("the interface file " + ResourceDirectory.InterfaceFile + " gave no window");
+					throw new InvalidOperationException ("the interface file " + interfaceFile + " gave no window");
 				controller.ShowWindow (null);
 				if (MainPage.WebView == null)
 					throw new InvalidOperationException ("the main window shows no page");
@@ -54,12 +80,9 @@ namespace Kestavo {
 					NSApplication.SharedApplication.PerformSelector ("terminate:", null, Options.QuitAfterSeconds.Value);
 				}
 				return controller;
-			} catch (InvalidOperationException e) {
-				AppLog.Error ("cannot open the main window: " + e.Message);
-				Environment.Exit (1);
-				return null;
 			} catch (Exception e) {
-				AppLog.Error ("cannot open the main window: " + e);
+				// Our own failures say what is wrong; anything else keeps its stack for the report.
+				AppLog.Error ("cannot open the main window: " + (e is InvalidOperationException ? e.Message : e.ToString ()));
 				Environment.Exit (1);
 				return null;
 			}

@@ -3,10 +3,34 @@ using System.Collections.Generic;
 using System.Text;
 
 namespace Kestavo {
-	// The local path that a file: URL names, read the way the web view reads it: query and
-	// fragment dropped, percent escapes decoded as UTF-8.
+	// Our own strict reading of a file: URL's text, to set beside the toolkit's: it accepts only
+	// what can be read one way. Refused: any scheme but "file" in lower case, a host other than
+	// none or "localhost", a relative path, ';' (the toolkit's parameters), '?' and '#', broken
+	// escapes, escapes of '/' (%2F) or NUL (%00), and text that is not UTF-8 once decoded.
 	public static class FileUrl {
-		// The scheme in lower case, or null when the text does not start with one.
+		public const string Scheme = "file";
+		public const string LocalHost = "localhost";
+
+		// The file: URL of an absolute path, every byte but letters, digits, "-._~" and '/'
+		// escaped, so that it reads one way (a ';' or '#' in a directory name included).
+		public static string FromPath (string path)
+		{
+			if (path == null)
+				throw new ArgumentNullException (nameof (path));
+			if (!path.StartsWith ("/", StringComparison.Ordinal))
+				throw new ArgumentException ("'" + path + "' is not an absolute path.", nameof (path));
+			var url = new StringBuilder ("file://");
+			foreach (byte b in StrictUtf8.GetBytes (path)) {
+				char c = (char) b;
+				if (IsAsciiLetter (c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
+					url.Append (c);
+				else
+					url.Append ('%').Append (b.ToString ("X2"));
+			}
+			return url.ToString ();
+		}
+
+		// The scheme as written, or null when the text does not start with one.
 		public static string SchemeOf (string url)
 		{
 			if (string.IsNullOrEmpty (url))
@@ -19,14 +43,15 @@ namespace Kestavo {
 				if (!IsAsciiLetter (c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
 					return null;
 			}
-			return url.Substring (0, colon).ToLowerInvariant ();
+			return url.Substring (0, colon);
 		}
 
-		// False, with the reason, when the text is no file: URL of an absolute local path.
+		// False, with the reason, when the text is no file: URL of an absolute local path that
+		// reads one way only.
 		public static bool TryGetPath (string url, out string path, out string problem)
 		{
 			path = null;
-			if (string.IsNullOrWhiteSpace (url)) {
+			if (string.IsNullOrEmpty (url)) {
 				problem = "the address is empty";
 				return false;
 			}
@@ -41,19 +66,23 @@ namespace Kestavo {
 				problem = "the address has no scheme";
 				return false;
 			}
-			if (scheme != "file") {
-				problem = "the scheme '" + scheme + "' is not local";
+			if (scheme != Scheme) {
+				problem = string.Equals (scheme, Scheme, StringComparison.OrdinalIgnoreCase)
+					? "the scheme '" + scheme + "' is not written in lower case"
+					: "the scheme '" + scheme + "' is not local";
 				return false;
 			}
 			string rest = url.Substring (scheme.Length + 1);
-			int end = rest.IndexOfAny (new [] { '?', '#' });
-			if (end >= 0)
-				rest = rest.Substring (0, end);
+			int special = rest.IndexOfAny (new [] { ';', '?', '#' });
+			if (special >= 0) {
+				problem = "the address holds '" + rest [special] + "', which the web view reads apart from the path";
+				return false;
+			}
 			string encodedPath;
 			if (rest.StartsWith ("//", StringComparison.Ordinal)) {
 				int slash = rest.IndexOf ('/', 2);
 				string host = slash < 0 ? rest.Substring (2) : rest.Substring (2, slash - 2);
-				if (host.Length != 0 && !string.Equals (host, "localhost", StringComparison.OrdinalIgnoreCase)) {
+				if (host.Length != 0 && host != LocalHost) {
 					problem = "the file is on another host ('" + host + "')";
 					return false;
 				}
@@ -91,17 +120,21 @@ namespace Kestavo {
 						problem = "the address has a broken percent escape";
 						return false;
 					}
-					bytes.Add ((byte) (high * 16 + low));
+					byte value = (byte) (high * 16 + low);
+					if (value == 0) {
+						problem = "the path holds an escaped NUL (%00)";
+						return false;
+					}
+					if (value == '/') {
+						problem = "the path holds an escaped '/' (%2F)";
+						return false;
+					}
+					bytes.Add (value);
 					i += 3;
 				}
 				decoded = StrictUtf8.GetString (bytes.ToArray ());
 			} catch (ArgumentException) {
 				problem = "the path is not UTF-8 text";
-				return false;
-			}
-			if (decoded.IndexOf ('\0') >= 0) {
-				decoded = null;
-				problem = "the path holds a NUL character";
 				return false;
 			}
 			problem = null;

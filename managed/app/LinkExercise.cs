@@ -25,7 +25,7 @@ namespace Kestavo {
 					continue;
 				followed++;
 				string now = webView.MainFrameUrl;
-				AppLog.Line (string.Format ("exercise: clicked link {0} at character {1}; showing {2}", followed, index, now));
+				AppLog.Line (string.Format ("exercise: clicked link {0} '{1}' at character {2}; showing {3}", followed, LineAt (text, index), index, now));
 				if (now != home) {
 					webView.MainFrame.LoadRequest (NSUrlRequest.FromUrl (home));
 					if (webView.MainFrameUrl != home || webView.PageText != text)
@@ -34,6 +34,13 @@ namespace Kestavo {
 			}
 			AppLog.Line (string.Format ("exercise: followed {0} links", followed));
 			return followed;
+		}
+
+		// The text from a character to the end of its line: a link's label on the start page.
+		public static string LineAt (string text, int index)
+		{
+			int end = text.IndexOf ('\n', index);
+			return (end < 0 ? text.Substring (index) : text.Substring (index, end - index)).Trim ();
 		}
 
 		// The first visible character of every line: each link of the start page begins a line.

@@ -22,6 +22,9 @@ namespace Kestavo {
 				if (webView == null)
 					throw new InvalidOperationException ("the interface file connected no web view to the MainWebView outlet");
 				webView.PolicyDelegate = new LocalOnlyWebPolicyDelegate ();
+				string startPage = ResourceDirectory.StartPage;
+				if (!System.IO.File.Exists (startPage))
+					throw new InvalidOperationException ("the start page " + startPage + " does not exist");
 				string start = ResourceDirectory.StartPageUrl;
 				AppLog.Line ("MainPage: loading " + start);
 				webView.MainFrame.LoadRequest (NSUrlRequest.FromUrl (start));

@@ -13,6 +13,21 @@ namespace Kestavo {
 		[DllImport ("__Internal", EntryPoint = "free")]
 		static extern void free (IntPtr memory);
 
+		[DllImport ("libc", EntryPoint = "stat", SetLastError = true)]
+		static extern int stat (byte [] path, byte [] buffer);
+
+		// True when the path names a regular file (following links, as a canonical path has none).
+		public static bool IsRegularFile (string path)
+		{
+			if (string.IsNullOrEmpty (path) || path.IndexOf ('\0') >= 0)
+				return false;
+			var status = new byte [256];  // larger than struct stat on every Linux ABI
+			if (stat (System.Text.Encoding.UTF8.GetBytes (path + "\0"), status) != 0)
+				return false;
+			uint mode = BitConverter.ToUInt32 (status, 24);  // st_mode on x86-64
+			return (mode & 0xf000) == 0x8000;
+		}
+
 		// The canonical absolute path, or null when the path or a directory on it does not exist.
 		public static string Resolve (string path)
 		{

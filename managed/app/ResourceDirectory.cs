@@ -20,6 +20,8 @@ namespace Kestavo {
 
 		public static string InterfaceFile => System.IO.Path.Combine (Path, InterfaceFileName);
 
-		public static string StartPageUrl => new Uri (System.IO.Path.Combine (Path, StartPageName)).AbsoluteUri;
+		public static string StartPage => System.IO.Path.Combine (Path, StartPageName);
+
+		public static string StartPageUrl => FileUrl.FromPath (StartPage);
 	}
 }

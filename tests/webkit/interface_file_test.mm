@@ -143,6 +143,31 @@ TEST_F(InterfaceFileTest, LoadingTheFileWithAnOwnerConnectsTheOwnersWindow) {
   EXPECT_EQ(count("MainWindowController windowDidLoad"), 0);  // only the controller's own loading sends it
 }
 
+// Loading the file makes its menu the application's main menu: Close Window and Quit with the
+// toolkit's Command-key equivalents, sent along the responder chain.
+TEST_F(InterfaceFileTest, LoadingTheFileSetsTheMainMenuWithQuitAndCloseWindow) {
+  [NSApp setMainMenu:nil];
+  MainWindowController* controller = owned_controller(interface_file());
+  ASSERT_NE([controller window], nil);
+  NSMenu* menu = [NSApp mainMenu];
+  ASSERT_NE(menu, nil);
+  struct Item {
+    NSString* title;
+    SEL action;
+    NSString* key;
+  } expected[] = {{@"Close Window", @selector(performClose:), @"w"}, {@"Quit", @selector(terminate:), @"q"}};
+  ASSERT_EQ([menu numberOfItems], 2);
+  for (int i = 0; i < 2; ++i) {
+    NSMenuItem* item = (NSMenuItem*)[menu itemAtIndex:i];
+    SCOPED_TRACE([expected[i].title UTF8String]);
+    EXPECT_TRUE([[item title] isEqualToString:expected[i].title]);
+    EXPECT_TRUE(sel_isEqual([item action], expected[i].action));
+    EXPECT_EQ([item target], nil);
+    EXPECT_TRUE([[item keyEquivalent] isEqualToString:expected[i].key]);
+    EXPECT_EQ([item keyEquivalentModifierMask], (NSUInteger)NSCommandKeyMask);
+  }
+}
+
 TEST_F(InterfaceFileTest, AMissingFileLeavesTheControllerWithoutAWindow) {
   NSString* missing = [NSTemporaryDirectory() stringByAppendingPathComponent:@"no-such-dir/MainWindow.gorm"];
   MainWindowController* controller = owned_controller(missing);

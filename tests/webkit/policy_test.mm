@@ -1,6 +1,8 @@
 // The web view asks its policy delegate before every navigation and acts only on the answer.
 #import "page_fixture.h"
 
+#include <unistd.h>
+
 #include <string>
 
 int CountingWebView_deallocs = 0;
@@ -194,9 +196,39 @@ TEST_F(WebViewTest, OnlyLocalFilesAreShownOtherwiseAnErrorPage) {
     EXPECT_EQ(str([view mainFrameURL]), std::string(u));
   }
   load(page(@"missing.html"));
-  EXPECT_TRUE(shows(@"The file does not exist."));
+  EXPECT_TRUE(shows(@"The file cannot be read: the file does not exist."));
   load([NSURL fileURLWithPath:directory]);
-  EXPECT_TRUE(shows(@"The file cannot be read."));
+  EXPECT_TRUE(shows(@"The file cannot be read: not a regular file."));
+}
+
+// "use" naming the decided file: that file is read, whatever the URL's own path reads, and a
+// symbolic link on the way reads nothing.
+TEST_F(WebViewTest, UseFileAtPathReadsTheDecidedFileAndFollowsNoLink) {
+  NSString* real = [[directory stringByResolvingSymlinksInPath] stringByStandardizingPath];
+  NSString* second = [real stringByAppendingPathComponent:@"second.html"];
+  NSString* link = [real stringByAppendingPathComponent:@"link.html"];
+  ASSERT_EQ(symlink("second.html", [link fileSystemRepresentation]), 0);
+  struct Case {
+    NSString* decided;
+    bool shows_second;
+  } cases[] = {{second, true}, {link, false}, {[real stringByAppendingPathComponent:@"./second.html"], false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE([c.decided UTF8String]);
+    show(@"start.html");
+    delegate->answer = AnswerLater;
+    load(page(@"side.html"));  // the URL names another file: the decision is what counts
+    [(id<WebPolicyDecisionListenerFile>)[delegate lastNavigation]->listener useFileAtPath:c.decided];
+    EXPECT_EQ(shows(@"Second content"), c.shows_second);
+    EXPECT_FALSE(shows(@"Side content"));
+    EXPECT_EQ(shows(@"This page cannot be shown."), !c.shows_second);
+  }
+  // A path that is not absolute decides nothing: the page stays.
+  show(@"start.html");
+  delegate->answer = AnswerLater;
+  load(page(@"second.html"));
+  [(id<WebPolicyDecisionListenerFile>)[delegate lastNavigation]->listener useFileAtPath:@"second.html"];
+  EXPECT_TRUE(shows(@"Welcome"));
+  EXPECT_EQ(str([view mainFrameURL]), str([page(@"start.html") absoluteString]));
 }
 
 TEST_F(WebViewTest, SetMainFrameURLGoesThroughThePolicy) {

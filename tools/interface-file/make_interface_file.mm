@@ -2,6 +2,9 @@
 // NSArchiver archive of a GSNibContainer. It holds the window, of class MainWindow (an NSWindow
 // subclass), with a WebView filling its content view; the window's MainWebView outlet points at
 // the web view, and the file's owner (the window controller) gets the window through "window".
+// Under the name "NSMenu" it holds the application's main menu, which loading the file makes
+// the application's: Close Window and Quit with the toolkit's standard keys (Command-w and
+// Command-q; GNUstep's Command key is Alt unless the user's defaults say otherwise).
 // The application's classes live in the application; here MainWindow is an empty stand-in
 // subclass, so that the archive names it and records the class chain exactly as its own would.
 //
@@ -43,6 +46,15 @@ NSNibOutletConnector* outlet(NSString* source, NSString* label, NSString* destin
   return connector;
 }
 
+// Items send their actions along the responder chain (no target): Quit reaches the application
+// object's terminate:, Close Window the key window's performClose:.
+NSMenu* main_menu() {
+  NSMenu* menu = [[[NSMenu alloc] initWithTitle:@"Kestavo"] autorelease];
+  [menu addItemWithTitle:@"Close Window" action:@selector(performClose:) keyEquivalent:@"w"];
+  [menu addItemWithTitle:@"Quit" action:@selector(terminate:) keyEquivalent:@"q"];
+  return menu;
+}
+
 NSData* interface_archive() {
   Class window_class = stand_in_subclass("MainWindow", [NSWindow class]);
   NSWindow* window = [[[window_class alloc] initWithContentRect:content_rect
@@ -59,6 +71,7 @@ NSData* interface_archive() {
   GSNibContainer* container = [[[GSNibContainer alloc] init] autorelease];
   [[container nameTable] setObject:window forKey:@"MainWindow"];
   [[container nameTable] setObject:webView forKey:@"MainWebView"];
+  [[container nameTable] setObject:main_menu() forKey:@"NSMenu"];
   [[container topLevelObjects] addObject:window];
   [[container connections] addObject:outlet(@"MainWindow", @"MainWebView", @"MainWebView")];
   [[container connections] addObject:outlet(@"NSOwner", @"window", @"MainWindow")];

@@ -1,139 +1,42 @@
 #include "html_document.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdint>
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlstring.h>
+
+#include <climits>
 #include <cstring>
-#include <map>
+#include <mutex>
 
 namespace webkit {
 namespace {
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Reads one reference starting after '&'; returns the characters consumed, 0 when it is none.
-size_t read_reference(const std::string& s, size_t pos, std::string& out) {
-  static const std::map<std::string, uint32_t> named = {
-      {"amp", '&'},     {"lt", '<'},      {"gt", '>'},      {"quot", '"'},   {"apos", '\''},
-      {"nbsp", 0xA0},   {"copy", 0xA9},   {"reg", 0xAE},    {"hellip", 0x2026},
-      {"mdash", 0x2014}, {"ndash", 0x2013}, {"laquo", 0xAB}, {"raquo", 0xBB}};
-  size_t semi = s.find(';', pos);
-  if (semi == std::string::npos || semi == pos) return 0;
-  bool numeric = s[pos] == '#';
-  if (semi - pos > (numeric ? 32u : 10u)) return 0;  // no reference is that long
-  std::string name = s.substr(pos, semi - pos);
-  uint32_t cp = 0;
-  if (numeric) {
-    bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
-    std::string digits = name.substr(hex ? 2 : 1);
-    if (digits.empty()) return 0;
-    for (char c : digits) {
-      int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-              : hex && std::isxdigit(static_cast<unsigned char>(c))
-                  ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                  : -1;
-      if (d < 0) return 0;
-      cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(d);
-      if (cp > 0x10FFFF) cp = 0x110000;  // stays out of range, becomes U+FFFD
-    }
-  } else {
-    auto it = named.find(name);
-    if (it == named.end()) return 0;
-    cp = it->second;
-  }
-  append_utf8(out, cp);
-  return semi - pos + 1;
-}
-
-struct Tag {
-  std::string name;  // lower case, without '/'
-  bool closing = false;
-  std::map<std::string, std::string> attributes;  // names lower case, values decoded
-};
-
-// Parses the inside of "<...>".
-Tag read_tag(const std::string& inside) {
-  Tag tag;
-  size_t i = 0, n = inside.size();
-  if (i < n && inside[i] == '/') {
-    tag.closing = true;
-    ++i;
-  }
-  size_t start = i;
-  while (i < n && !is_space(inside[i]) && inside[i] != '/') ++i;
-  tag.name = lower(inside.substr(start, i - start));
-  while (i < n) {
-    while (i < n && (is_space(inside[i]) || inside[i] == '/')) ++i;
-    start = i;
-    while (i < n && !is_space(inside[i]) && inside[i] != '=' && inside[i] != '/') ++i;
-    std::string name = lower(inside.substr(start, i - start));
-    while (i < n && is_space(inside[i])) ++i;
-    std::string value;
-    if (i < n && inside[i] == '=') {
-      ++i;
-      while (i < n && is_space(inside[i])) ++i;
-      if (i < n && (inside[i] == '"' || inside[i] == '\'')) {
-        char quote = inside[i++];
-        size_t end = inside.find(quote, i);
-        if (end == std::string::npos) end = n;
-        value = inside.substr(i, end - i);
-        i = end < n ? end + 1 : n;
-      } else {
-        start = i;
-        while (i < n && !is_space(inside[i])) ++i;
-        value = inside.substr(start, i - start);
-      }
-    }
-    if (!name.empty() && !tag.attributes.count(name)) tag.attributes[name] = decode_entities(value);
-  }
-  return tag;
-}
-
-bool is_block(const std::string& name) {
+bool is_block(const char* name) {
   static const char* const blocks[] = {"p",  "div", "h1", "h2", "h3",  "h4",         "h5",
                                        "h6", "ul",  "ol", "li", "tr",  "table",      "blockquote",
                                        "hr", "pre", "dl", "dt", "dd",  "section",    "article",
                                        "header", "footer", "nav", "main", "form", "address"};
   for (const char* b : blocks)
-    if (name == b) return true;
+    if (std::strcmp(name, b) == 0) return true;
   return false;
 }
 
-bool is_bold(const std::string& name) {
-  return name == "b" || name == "strong" || name == "th" ||
-         (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6');
+bool is_bold(const char* name) {
+  return std::strcmp(name, "b") == 0 || std::strcmp(name, "strong") == 0 || std::strcmp(name, "th") == 0 ||
+         (name[0] == 'h' && name[1] >= '1' && name[1] <= '6' && name[2] == '\0');
 }
 
+// Lays out text as the parser reports it: spaces collapsed, blocks on their own lines.
 class Builder {
  public:
   HtmlDocument doc;
 
-  void text(const std::string& raw, bool preformatted) {
-    for (char c : decode_entities(raw)) {
+  void text(const char* chars, size_t length, bool preformatted) {
+    for (size_t i = 0; i < length; ++i) {
+      char c = chars[i];
       if (!preformatted && is_space(c)) {
         // Collapsed spaces are written lazily, so that no line starts with one, but they keep
         // the style of the text they were found in.
@@ -160,11 +63,7 @@ class Builder {
   }
 
  private:
-  bool at_line_start() const {
-    for (auto it = doc.runs.rbegin(); it != doc.runs.rend(); ++it)
-      if (!it->text.empty()) return it->text.back() == '\n';
-    return true;
-  }
+  bool at_line_start() const { return doc.runs.empty() || doc.runs.back().text.back() == '\n'; }
   void put(char c, int link, bool bold) {
     if (doc.runs.empty() || doc.runs.back().link != link || doc.runs.back().bold != bold) {
       HtmlRun run;
@@ -182,23 +81,119 @@ class Builder {
   bool bold_ = false;
 };
 
-}  // namespace
+// One open element, with what it changed.
+struct Open {
+  std::string name;
+  int link_before;  // the link in force outside it
+  bool bold;
+  bool pre;
+  bool title;
+};
 
-std::string decode_entities(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      size_t used = read_reference(text, i + 1, out);
-      if (used) {
-        i += used;
-        continue;
+// Follows the parser's element events, which it keeps balanced even for malformed markup.
+class Reader {
+ public:
+  Builder builder;
+
+  void start(const char* name, const char** attributes) {
+    Open open{name, link_, is_bold(name), std::strcmp(name, "pre") == 0, std::strcmp(name, "title") == 0};
+    if (std::strcmp(name, "br") == 0) builder.line_break();
+    if (is_block(name)) builder.block_edge();  // the line break lies outside the element
+    if (std::strcmp(name, "a") == 0) {
+      const char* href = attribute(attributes, "href");
+      if (href != nullptr) {
+        const char* target = attribute(attributes, "target");
+        builder.doc.links.push_back(HtmlLink{href, target != nullptr ? target : ""});
+        link_ = static_cast<int>(builder.doc.links.size()) - 1;
+      } else {
+        link_ = -1;  // <a name=...> is no link, and links do not nest
       }
     }
-    out += text[i];
+    bold_depth_ += open.bold;
+    pre_depth_ += open.pre;
+    title_depth_ += open.title;
+    stack_.push_back(open);
+    builder.set_style(link_, bold_depth_ > 0);
   }
+
+  void end(const char* name) {
+    // The innermost element of that name ends, with every element opened inside it.
+    size_t at = stack_.size();
+    while (at > 0 && stack_[at - 1].name != name) --at;
+    if (at == 0) return;
+    while (stack_.size() >= at) {
+      const Open& open = stack_.back();
+      bold_depth_ -= open.bold;
+      pre_depth_ -= open.pre;
+      title_depth_ -= open.title;
+      link_ = open.link_before;
+      bool block = is_block(open.name.c_str());
+      stack_.pop_back();
+      builder.set_style(link_, bold_depth_ > 0);
+      if (block) builder.block_edge();
+    }
+  }
+
+  void characters(const char* chars, size_t length) {
+    if (title_depth_ > 0)
+      builder.doc.title.append(chars, length);
+    else
+      builder.text(chars, length, pre_depth_ > 0);
+  }
+
+ private:
+  static const char* attribute(const char** attributes, const char* wanted) {
+    for (size_t i = 0; attributes != nullptr && attributes[i] != nullptr; i += 2)
+      if (std::strcmp(attributes[i], wanted) == 0) return attributes[i + 1] != nullptr ? attributes[i + 1] : "";
+    return nullptr;
+  }
+
+  std::vector<Open> stack_;
+  int link_ = -1;
+  int bold_depth_ = 0;
+  int pre_depth_ = 0;
+  int title_depth_ = 0;
+};
+
+const char* chars(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
+
+void on_start(void* context, const xmlChar* name, const xmlChar** attributes) {
+  static_cast<Reader*>(context)->start(chars(name), reinterpret_cast<const char**>(attributes));
+}
+void on_end(void* context, const xmlChar* name) { static_cast<Reader*>(context)->end(chars(name)); }
+void on_characters(void* context, const xmlChar* text, int length) {
+  static_cast<Reader*>(context)->characters(chars(text), static_cast<size_t>(length));
+}
+void on_script_or_style(void*, const xmlChar*, int) {}  // not shown
+
+// Only the events the layout needs. Every entity and subset callback stays unset: the parser
+// has no way to load anything from outside the page.
+htmlSAXHandler layout_handler() {
+  htmlSAXHandler handler;
+  std::memset(&handler, 0, sizeof handler);
+  handler.startElement = on_start;
+  handler.endElement = on_end;
+  handler.characters = on_characters;
+  handler.ignorableWhitespace = on_characters;  // spaces between inline elements are text
+  handler.cdataBlock = on_script_or_style;
+  handler.initialized = 1;
+  return handler;
+}
+
+std::string collapsed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (is_space(c)) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
+
+}  // namespace
 
 std::string HtmlDocument::text() const {
   std::string all;
@@ -206,88 +201,26 @@ std::string HtmlDocument::text() const {
   return all;
 }
 
-HtmlDocument parse_html(const std::string& html) {
-  Builder builder;
-  const std::string lowered = lower(html);
-  int link = -1;
-  int bold_depth = 0;
-  int pre_depth = 0;
-  bool in_title = false;
-  size_t i = 0, n = html.size();
-  while (i < n) {
-    size_t lt = html.find('<', i);
-    if (lt == std::string::npos) lt = n;
-    if (lt > i) {
-      std::string chunk = html.substr(i, lt - i);
-      if (in_title)
-        builder.doc.title += chunk;
-      else
-        builder.text(chunk, pre_depth > 0);
-    }
-    if (lt >= n) break;
-    char next = lt + 1 < n ? html[lt + 1] : '\0';
-    if (!(std::isalpha(static_cast<unsigned char>(next)) || next == '/' || next == '!' || next == '?')) {
-      if (in_title)
-        builder.doc.title += '<';
-      else
-        builder.text("<", pre_depth > 0);
-      i = lt + 1;
-      continue;
-    }
-    if (html.compare(lt, 4, "<!--") == 0) {
-      size_t end = html.find("-->", lt + 4);
-      i = end == std::string::npos ? n : end + 3;
-      continue;
-    }
-    size_t gt = html.find('>', lt);
-    if (gt == std::string::npos) break;  // an unfinished tag at the end shows nothing
-    i = gt + 1;
-    if (next == '!' || next == '?') continue;
-    Tag tag = read_tag(html.substr(lt + 1, gt - lt - 1));
-    if (in_title) {
-      in_title = !(tag.closing && tag.name == "title");
-      continue;
-    }
-    if (!tag.closing && tag.name == "title") {
-      in_title = true;
-      continue;
-    } else if (!tag.closing && (tag.name == "script" || tag.name == "style")) {
-      // Their content is not markup: skip straight to the closing tag.
-      size_t end = lowered.find("</" + tag.name, i);
-      size_t close = end == std::string::npos ? std::string::npos : html.find('>', end);
-      i = close == std::string::npos ? n : close + 1;
-      continue;
-    }
-    bool block = is_block(tag.name);
-    if (tag.name == "br") builder.line_break();
-    if (block && !tag.closing) builder.block_edge();  // the line break lies outside the element
-    if (tag.name == "pre") pre_depth = std::max(0, pre_depth + (tag.closing ? -1 : 1));
-    if (tag.name == "a") {
-      link = -1;  // links do not nest: a new one ends the previous one
-      if (!tag.closing && tag.attributes.count("href")) {
-        HtmlLink l;
-        l.href = tag.attributes["href"];
-        if (tag.attributes.count("target")) l.target = tag.attributes["target"];
-        builder.doc.links.push_back(l);
-        link = static_cast<int>(builder.doc.links.size()) - 1;
-      }
-    } else if (is_bold(tag.name)) {
-      bold_depth = std::max(0, bold_depth + (tag.closing ? -1 : 1));
-    }
-    builder.set_style(link, bold_depth > 0);
-    if (block && tag.closing) builder.block_edge();
-  }
-  std::string title;
-  for (char c : decode_entities(builder.doc.title)) {
-    if (is_space(c)) {
-      if (!title.empty() && title.back() != ' ') title += ' ';
-    } else {
-      title += c;
-    }
-  }
-  if (!title.empty() && title.back() == ' ') title.pop_back();
-  builder.doc.title = title;
-  return builder.doc;
+HtmlDocument parse_html(const std::string& bytes) {
+  static std::once_flag initialised;
+  std::call_once(initialised, xmlInitParser);
+  Reader reader;
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return reader.builder.doc;
+  htmlParserCtxtPtr context = htmlCreateMemoryParserCtxt(bytes.data(), static_cast<int>(bytes.size()));
+  if (context == nullptr) return reader.builder.doc;
+  *context->sax = layout_handler();
+  context->userData = &reader;
+  // Bytes that are UTF-8 are read as UTF-8 unless the page declares otherwise; the parser's own
+  // default for an undeclared page is Latin-1.
+  if (xmlCheckUTF8(reinterpret_cast<const xmlChar*>(bytes.c_str())) && bytes.find('\0') == std::string::npos)
+    xmlSwitchEncoding(context, XML_CHAR_ENCODING_UTF8);
+  htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                  HTML_PARSE_NODEFDTD);
+  htmlParseDocument(context);
+  if (context->myDoc != nullptr) xmlFreeDoc(context->myDoc);
+  htmlFreeParserCtxt(context);
+  reader.builder.doc.title = collapsed(reader.builder.doc.title);
+  return reader.builder.doc;
 }
 
 }  // namespace webkit

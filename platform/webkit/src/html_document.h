@@ -1,5 +1,7 @@
-// A small HTML reader: turns a page into the text a reader sees, with its links and bold runs.
-// It reads markup leniently, as browsers do, and never fails: what it cannot read stays text.
+// Turns a page into the text a reader sees, with its links and bold runs. The markup is read by
+// libxml2's HTML parser, which recovers from malformed input as browsers do, decodes every HTML
+// entity and honours the character set the page declares (UTF-8, or Latin-1 when the bytes are
+// not UTF-8, when it declares none). It never fetches anything: no network, no external entity.
 #pragma once
 
 #include <string>
@@ -26,9 +28,7 @@ struct HtmlDocument {
   std::string text() const;  // all runs joined
 };
 
-HtmlDocument parse_html(const std::string& html);
-
-// Decodes character references (&amp; &#65; &#x41;); unknown or malformed ones stay as written.
-std::string decode_entities(const std::string& text);
+// The page's bytes, in whatever character set it declares.
+HtmlDocument parse_html(const std::string& bytes);
 
 }  // namespace webkit

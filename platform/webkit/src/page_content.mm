@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "file_reading.h"
 #include "html_document.h"
+#include "test_hooks.h"
 
 NSString* const WebLinkTargetAttributeName = @"WebLinkTarget";
 
@@ -64,8 +66,9 @@ bool is_html_path(NSString* path) {
 - (NSString*)title { return _title; }
 
 + (WebPageContent*)contentForHTML:(NSData*)html baseURL:(NSURL*)baseURL {
-  NSString* source = string_from_bytes(html);
-  webkit::HtmlDocument doc = webkit::parse_html([source UTF8String]);
+  // The parser reads the bytes itself, so that the character set the page declares applies.
+  webkit::HtmlDocument doc =
+      webkit::parse_html(std::string(static_cast<const char*>([html bytes]), [html length]));
   NSMutableAttributedString* text = [[[NSMutableAttributedString alloc] init] autorelease];
   for (const webkit::HtmlRun& run : doc.runs) {
     NSAttributedString* piece = [[NSAttributedString alloc] initWithString:ns(run.text)
@@ -83,15 +86,22 @@ bool is_html_path(NSString* path) {
   return [[[self alloc] initWithText:text title:@"Page not shown"] autorelease];
 }
 
-+ (WebPageContent*)contentForURL:(NSURL*)url {
-  if (url == nil || ![url isFileURL])
++ (WebPageContent*)contentForURL:(NSURL*)url decidedFile:(NSString*)decidedFile {
+  if (url == nil || ![url isFileURL]) {
+    webkit::note_page_open(url, nullptr);
     return [self errorPageForURL:url reason:@"Only local files are shown; the network is never used."];
-  NSString* path = [url path];
-  BOOL directory = NO;
-  if (![[NSFileManager defaultManager] fileExistsAtPath:path isDirectory:&directory])
-    return [self errorPageForURL:url reason:@"The file does not exist."];
-  NSData* data = directory ? nil : [NSData dataWithContentsOfFile:path];
-  if (data == nil) return [self errorPageForURL:url reason:@"The file cannot be read."];
+  }
+  NSString* path = decidedFile != nil ? decidedFile : [url path];
+  const char* utf8 = [path UTF8String];
+  webkit::FileRead read;
+  if (utf8 == nullptr)
+    read.error = "the path is not text";
+  else
+    read = decidedFile != nil ? webkit::read_canonical_file(utf8) : webkit::read_resolved_file(utf8);
+  webkit::note_page_open(url, read.ok ? &read.opened : nullptr);
+  if (!read.ok)
+    return [self errorPageForURL:url reason:[NSString stringWithFormat:@"The file cannot be read: %@.", ns(read.error)]];
+  NSData* data = [NSData dataWithBytes:read.bytes.data() length:read.bytes.size()];
   if (is_html_path(path)) return [self contentForHTML:data baseURL:url];
   NSAttributedString* text = [[[NSAttributedString alloc] initWithString:string_from_bytes(data)] autorelease];
   return [[[self alloc] initWithText:text title:[path lastPathComponent]] autorelease];

@@ -7,11 +7,12 @@
 typedef enum { WebPolicyUse, WebPolicyIgnore, WebPolicyDownload } WebPolicyAction;
 typedef enum { WebPolicyForNavigation, WebPolicyForNewWindow } WebPolicyQuestion;
 
-@interface WebPolicyListener : NSObject <WebPolicyDecisionListener> {
+@interface WebPolicyListener : NSObject <WebPolicyDecisionListenerFile> {
   WebView* _webView;  // not retained; the web view invalidates its listeners when it goes
   WebPolicyQuestion _question;
   NSURLRequest* _request;
   NSString* _frameName;
+  NSString* _decidedFile;
   int _answered;
 }
 - (id)initWithWebView:(WebView*)webView
@@ -21,6 +22,8 @@ typedef enum { WebPolicyForNavigation, WebPolicyForNewWindow } WebPolicyQuestion
 - (WebPolicyQuestion)question;
 - (NSURLRequest*)request;
 - (NSString*)frameName;
+// The file named by useFileAtPath:, or nil.
+- (NSString*)decidedFile;
 // Detaches the listener from its web view; answers that arrive later go nowhere.
 - (void)invalidate;
 @end

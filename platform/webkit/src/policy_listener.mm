@@ -20,12 +20,14 @@
 - (void)dealloc {
   [_request release];
   [_frameName release];
+  [_decidedFile release];
   [super dealloc];
 }
 
 - (WebPolicyQuestion)question { return _question; }
 - (NSURLRequest*)request { return _request; }
 - (NSString*)frameName { return _frameName; }
+- (NSString*)decidedFile { return _decidedFile; }
 - (void)invalidate { _webView = nil; }
 
 - (void)deliver:(NSNumber*)action {
@@ -34,9 +36,10 @@
   [webView _policyListener:self answered:(WebPolicyAction)[action intValue]];
 }
 
-- (void)answer:(WebPolicyAction)action {
+- (void)answer:(WebPolicyAction)action file:(NSString*)decidedFile {
   // Only the first answer counts, whichever thread gives it.
   if (__atomic_exchange_n(&_answered, 1, __ATOMIC_ACQ_REL)) return;
+  _decidedFile = [decidedFile copy];
   NSNumber* boxed = [NSNumber numberWithInt:action];
   if ([NSThread isMainThread])
     [self deliver:boxed];
@@ -44,8 +47,16 @@
     [self performSelectorOnMainThread:@selector(deliver:) withObject:boxed waitUntilDone:NO];
 }
 
-- (void)use { [self answer:WebPolicyUse]; }
-- (void)ignore { [self answer:WebPolicyIgnore]; }
-- (void)download { [self answer:WebPolicyDownload]; }
+- (void)use { [self answer:WebPolicyUse file:nil]; }
+- (void)ignore { [self answer:WebPolicyIgnore file:nil]; }
+- (void)download { [self answer:WebPolicyDownload file:nil]; }
+
+// A path that is not absolute is no decision on a file: nothing is loaded.
+- (void)useFileAtPath:(NSString*)path {
+  if (path == nil || ![path isAbsolutePath])
+    [self answer:WebPolicyIgnore file:nil];
+  else
+    [self answer:WebPolicyUse file:path];
+}
 
 @end

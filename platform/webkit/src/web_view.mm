@@ -4,6 +4,7 @@
 
 #import "page_content.h"
 #import "policy_listener.h"
+#import "test_hooks.h"
 #import "web_view_internal.h"
 
 namespace {
@@ -34,7 +35,7 @@ NSDictionary* action_information(WebNavigationType type, NSURL* url, NSDictionar
 }  // namespace
 
 @interface WebView (WebViewLoading)
-- (void)_showRequest:(NSURLRequest*)request;
+- (void)_showRequest:(NSURLRequest*)request decidedFile:(NSString*)decidedFile;
 @end
 
 @implementation WebView
@@ -162,7 +163,9 @@ NSDictionary* action_information(WebNavigationType type, NSURL* url, NSDictionar
     if (listener != _pendingNavigation) return;
     [[listener retain] autorelease];
     [self _cancelPendingNavigation];
-    if (action == WebPolicyUse) [self _showRequest:[listener request]];
+    if (action != WebPolicyUse) return;
+    webkit::wait_at_load_gate([[listener request] URL]);
+    [self _showRequest:[listener request] decidedFile:[listener decidedFile]];
     return;
   }
   if (![_pendingNewWindows containsObject:listener]) return;
@@ -176,8 +179,8 @@ NSDictionary* action_information(WebNavigationType type, NSURL* url, NSDictionar
   [[created mainFrame] loadRequest:[listener request]];
 }
 
-- (void)_showRequest:(NSURLRequest*)request {
-  WebPageContent* content = [WebPageContent contentForURL:[request URL]];
+- (void)_showRequest:(NSURLRequest*)request decidedFile:(NSString*)decidedFile {
+  WebPageContent* content = [WebPageContent contentForURL:[request URL] decidedFile:decidedFile];
   [_committedURL release];
   _committedURL = [[request URL] retain];
   [_title release];

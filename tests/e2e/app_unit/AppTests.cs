@@ -13,6 +13,10 @@ namespace Kestavo.Tests {
 				new { Args = new [] { "--quit-after", "0" }, Quit = (double?) 0, Exercise = false, Help = false },
 				new { Args = new [] { "--quit-after", "86400" }, Quit = (double?) 86400, Exercise = false, Help = false },
 				new { Args = new [] { "--help" }, Quit = (double?) null, Exercise = false, Help = true },
+				new { Args = new [] { "--quit-after=2.5" }, Quit = (double?) 2.5, Exercise = false, Help = false },
+				new { Args = new [] { "-NSDebug", "YES", "--quit-after", "3" }, Quit = (double?) 3, Exercise = false, Help = false },
+				new { Args = new [] { "--GNU-Debug=dflt", "--exercise-links" }, Quit = (double?) null, Exercise = true, Help = false },
+				new { Args = new [] { "-GSX11HandlesWindowDecorations", "--quit-after" }, Quit = (double?) null, Exercise = false, Help = false },
 			};
 			foreach (var c in valid) {
 				AppOptions options;
@@ -37,7 +41,13 @@ namespace Kestavo.Tests {
 				new [] { "--quit-after", "1e3" },
 				new [] { "--quit-after", "" },
 				new [] { "--exercise" },
-				new [] { "-NSDebug" },
+				new [] { "--quit-after=" },
+				new [] { "--quit-after=soon" },
+				new [] { "--quit-after=-1" },
+				new [] { "--quit-afterwards" },
+				new [] { "--GNU-Debug" },
+				new [] { "-3" },
+				new [] { "-" },
 				new [] { "index.html" },
 			};
 			foreach (var args in invalid) {
@@ -46,6 +56,15 @@ namespace Kestavo.Tests {
 				string name = string.Join (" ", args);
 				check.That (!AppOptions.TryParse (args, out options, out error), "'" + name + "' is refused");
 				check.That (options == null && !string.IsNullOrEmpty (error), "'" + name + "' gives a reason and no options");
+			}
+			// The toolkit's own arguments are kept for it, in order, values included.
+			AppOptions toolkit;
+			string toolkitError;
+			check.That (AppOptions.TryParse (new [] { "-NSDebug", "YES", "--GNU-Debug=dflt", "--version", "-Key", "-3" }, out toolkit, out toolkitError),
+				"toolkit arguments are understood (" + toolkitError + ")");
+			if (toolkit != null) {
+				check.Equal ("-NSDebug YES --GNU-Debug=dflt -Key -3", string.Join (" ", toolkit.ToolkitArguments), "the toolkit's arguments");
+				check.That (toolkit.ShowVersion, "--version is seen among toolkit arguments");
 			}
 			AppOptions none;
 			string noneError;

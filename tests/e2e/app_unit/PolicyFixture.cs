@@ -5,7 +5,8 @@ using System.Runtime.InteropServices;
 
 namespace Kestavo.Tests {
 	// A throw-away tree around a resources directory:
-	//   <base>/app/Resources/{index.html, sub/page.html, space name.html, dir/, inner-link -> index.html,
+	//   <base>/app/Resources/{index.html, sub/page.html, space name.html, semi;colon.html, fifo.html (a FIFO),
+	//                         dir/, inner-link -> index.html,
 	//                         outer-link -> ../secret.txt, outer-dir-link -> .., loop-a <-> loop-b}
 	//   <base>/app/secret.txt   <base>/app/Resources-evil/page.html   <base>/alias -> app/Resources
 	sealed class PolicyFixture : IDisposable {
@@ -21,6 +22,9 @@ namespace Kestavo.Tests {
 		[DllImport ("libc", SetLastError = true)]
 		static extern int unlink (string path);
 
+		[DllImport ("libc", SetLastError = true)]
+		static extern int mkfifo (string path, uint mode);
+
 		public PolicyFixture ()
 		{
 			Base = Path.Combine (Path.GetTempPath (), "kestavo-policy-" + Guid.NewGuid ().ToString ("N"));
@@ -33,6 +37,9 @@ namespace Kestavo.Tests {
 			Write (Path.Combine (Resources, "index.html"));
 			Write (Path.Combine (Resources, "sub", "page.html"));
 			Write (Path.Combine (Resources, "space name.html"));
+			Write (Path.Combine (Resources, "semi;colon.html"));
+			if (mkfifo (Path.Combine (Resources, "fifo.html"), 0x180) != 0)
+				throw new IOException ("cannot make a FIFO: error " + Marshal.GetLastWin32Error ());
 			Write (Path.Combine (App, "secret.txt"));
 			Write (Path.Combine (App, "Resources-evil", "page.html"));
 			Link ("index.html", Path.Combine (Resources, "inner-link"));

@@ -11,6 +11,8 @@ namespace Kestavo.Tests {
 			{ "policy_escapes", PolicyTests.Escapes },
 			{ "policy_symlinks", PolicyTests.Symlinks },
 			{ "policy_malformed", PolicyTests.Malformed },
+			{ "policy_readings", PolicyTests.Readings },
+			{ "urls_of_paths", PolicyTests.UrlsOfPaths },
 			{ "policy_new_windows", PolicyTests.NewWindows },
 			{ "policy_construction", PolicyTests.Construction },
 			{ "options", AppTests.Options },

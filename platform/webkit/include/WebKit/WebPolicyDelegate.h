@@ -35,6 +35,13 @@ WEBKIT_EXTERN NSString* const WebElementLinkLabelKey;      // NSString: the link
 - (void)ignore;
 @end
 
+// This web view's own addition to the listener: "use", naming the file the delegate decided on,
+// as a canonical absolute path. A navigation to a file: URL then reads exactly that file and
+// follows no symbolic link on the way, so a link swapped in after the decision reads nothing.
+@protocol WebPolicyDecisionListenerFile <WebPolicyDecisionListener>
+- (void)useFileAtPath:(NSString*)canonicalPath;
+@end
+
 @protocol WebPolicyDelegate <NSObject>
 @optional
 - (void)webView:(WebView*)webView
