@@ -20,8 +20,10 @@
 //   from before it stops the world until after it restarts it (install_collector_peer_lock),
 //   so code that holds it sees no collection half done: the retain of a returned native object
 //   completes before the collector can decide about its peer.
-//   Because a collector on another thread may be waiting for it with the GC lock held, a
-//   holder must not wait for a collection (by allocating managed objects, for one).
+//   A collector on another thread may be waiting for it with the GC lock held, so a holder
+//   must not wait for a collection: it allocates no managed object and runs no managed code.
+//   Mono's handle calls are fine: a weak handle's read waits only for the GC's bridge
+//   processing, which this runtime never sets up.
 //
 // The reference-count lock (reference_counting.mm: reference_count_lock)
 //   A RecursiveLock (recursive_lock.h): inline and constant-initialised, taken twice per
@@ -40,8 +42,8 @@
 //   A std::mutex, taken with std::lock_guard.
 //   Guards: the framework-peer table (PointerWordMap), one writer at a time; its readers take
 //   no lock and retry when a write overlapped them. A leaf: under it run only the table's own
-//   operations and Mono's handle calls. It is not the framework-peer lock because those handle
-//   calls may wait for a collection, which itself waits for the framework-peer lock.
+//   operations and Mono's handle calls. It is not the framework-peer lock, so that the table's
+//   writers never wait behind a collection.
 //
 // Not locks in this sense: the once-flag of bridge_runtime_initialize and the guards of
 // function-local statics (taken once, at first use), and the lock-free InsertOnlyCache.
