@@ -3,7 +3,12 @@
 # ctest -R can name any of them), names without spaces or printed bytes, and a label on each.
 #   test_names_test.sh <build tree>
 set -euo pipefail
-cd "$1"
+# Listed from a directory of its own that names the tree: ctest writes its logs where it runs, and
+# the tree's own belong to the run that is going on.
+listing=$(mktemp -d)
+trap 'rm -rf "$listing"' EXIT
+echo "subdirs(\"$1\")" >"$listing/CTestTestfile.cmake"
+cd "$listing"
 first=$(ctest -N)
 second=$(ctest -N)
 failed=0
