@@ -3,7 +3,7 @@
 # after the application ends, however it ends, and leave nothing running behind it.
 #   run_app_test.sh <case> <source tree> <build tree>
 # Cases: quits (the application quits by itself: 0), refused (an unknown option: 2),
-# crashes (SIGSEGV in the application, which Mono reports and aborts: 134), interrupted (Ctrl-C
+# crashes (the application is killed, as by a crash no handler catches: 137), interrupted (Ctrl-C
 # to run-app: 130).
 set -euo pipefail
 case_name=$1
@@ -15,7 +15,7 @@ trap 'rm -rf "$out"' EXIT
 case "$case_name" in
   quits) args=(--quit-after 1); expected=0 ;;
   refused) args=(--no-such-option); expected=2 ;;
-  crashes) args=(--quit-after 60); expected=134 ;;
+  crashes) args=(--quit-after 60); expected=137 ;;
   interrupted) args=(--quit-after 60); expected=130 ;;
   *) echo "unknown case '$case_name'" >&2; exit 2 ;;
 esac
@@ -41,7 +41,7 @@ case "$case_name" in
   crashes)
     window_shown
     app=$(pgrep -g "$group" -x Kestavo)
-    kill -SEGV "$app"
+    kill -KILL "$app"
     ;;
   interrupted)
     window_shown

@@ -25,6 +25,23 @@ if [ -z "${KESTAVO_CLEANUP_LOADED:-}" ]; then
     exit "$2"
   }
 
+  # stop_process <pid>: asks it to end (TERM), ends it (KILL) if it is still there after 5 s, and
+  # reaps it when it is a child of this shell: a process that hangs on its way out cannot hang us.
+  stop_process() {
+    local pid=$1 tries=0 stat state
+    kill "$pid" 2>/dev/null || true
+    while [ "$tries" -lt 50 ]; do
+      # Gone, or a zombie waiting to be reaped: field 3 of /proc/<pid>/stat, after "(name) ".
+      { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || break
+      state=${stat##*) }
+      [ "${state%% *}" != Z ] || break
+      tries=$((tries + 1))
+      sleep 0.1
+    done
+    [ "$tries" -lt 50 ] || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  }
+
   trap kestavo_run_cleanup EXIT
   trap 'kestavo_interrupted INT 130' INT
   trap 'kestavo_interrupted TERM 143' TERM

@@ -6,8 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/cleanup.sh"
 
 stop_xvfb() {
   [ -n "${KESTAVO_XVFB_PID:-}" ] || return 0
-  kill "$KESTAVO_XVFB_PID" 2>/dev/null || true
-  wait "$KESTAVO_XVFB_PID" 2>/dev/null || true
+  stop_process "$KESTAVO_XVFB_PID"
   KESTAVO_XVFB_PID=
 }
 
