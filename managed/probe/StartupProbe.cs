@@ -5,7 +5,7 @@
 // value in lowercase hex, so that spaces, tabs, newlines and non-ASCII text survive unchanged.
 //   arg <value>            one per argument, in order
 //   cwd <path>
-//   env <name> <value>     one per environment variable
+//   env <name> <value>     one per environment variable (none when the runtime cannot list them)
 //   runtime <version>      the runtime version that new assemblies are built for
 //   image-runtime <version> the runtime version this assembly was compiled for
 //   cast <message>         the message of a failed cast (runtime options can change it)
@@ -73,6 +73,18 @@ static class StartupProbe
         return "";
     }
 
+    // The runtime cannot list an environment holding a variable that is not UTF-8 text; the probe
+    // says so and goes on, so that such a start can still be told apart from a failed one.
+    static void ReportEnvironment()
+    {
+        try {
+            foreach (DictionaryEntry variable in Environment.GetEnvironmentVariables())
+                Report("env", (string)variable.Key, (string)variable.Value);
+        } catch (Exception e) {
+            Console.Error.WriteLine("StartupProbe: cannot list the environment: " + e.Message);
+        }
+    }
+
     static int Main(string[] args)
     {
         int status = 0;
@@ -82,8 +94,7 @@ static class StartupProbe
                 status = int.Parse(arg.Substring("--exit=".Length));
         }
         Report("cwd", Environment.CurrentDirectory);
-        foreach (DictionaryEntry variable in Environment.GetEnvironmentVariables())
-            Report("env", (string)variable.Key, (string)variable.Value);
+        ReportEnvironment();
         Report("runtime", RuntimeVersion());
         Report("image-runtime", typeof(StartupProbe).Assembly.ImageRuntimeVersion);
         Report("cast", CastMessage());

@@ -87,13 +87,14 @@ InfoPlistRead read_info_plist(const std::string& path) {
         read.error = "'" + path + "' is unreadable: " + beyond_limits;
         return read;
     }
-    NS_DURING
+    // The toolkit raises its exceptions through the C++ unwinder as foreign exceptions, which
+    // only a catch-all can take (a typed Objective-C catch in C++ code crashes the unwinder).
+    try {
         parse_keys(path, *file.bytes, read);
-    NS_HANDLER
+    } catch (...) {
         read.info.reset();
-        read.error = "'" + path + "' is unreadable: " + std::string([[localException name] UTF8String] ?: "") +
-                     ": " + std::string([[localException reason] UTF8String] ?: "");
-    NS_ENDHANDLER
+        read.error = "'" + path + "' is unreadable: the toolkit's property-list reader failed on it";
+    }
     return read;
 }
 
