@@ -10,11 +10,14 @@
 //   image-runtime <version> the runtime version this assembly was compiled for
 //   cast <message>         the message of a failed cast (runtime options can change it)
 //   open-files <limit>     the soft limit on open files, from /proc/self/limits
+//   foundation-threads <mode>  "multi" or "single": Foundation's threading mode, when Foundation is loaded
+// "--raise=N" raises signal N from native code after the report.
 using System;
 using System.Collections;
 using System.IO;
 using System.Reflection;
 using System.Reflection.Emit;
+using System.Runtime.InteropServices;
 using System.Text;
 
 static class StartupProbe
@@ -85,6 +88,28 @@ static class StartupProbe
         }
     }
 
+    [DllImport("libobjc.so.4")] static extern IntPtr objc_getClass(string name);
+    [DllImport("libobjc.so.4")] static extern IntPtr sel_registerName(string name);
+    [DllImport("libobjc.so.4")] static extern IntPtr objc_msg_lookup(IntPtr receiver, IntPtr selector);
+    [DllImport("libc")] static extern int raise(int signal);
+    delegate byte BoolMessage(IntPtr receiver, IntPtr selector);
+
+    // Empty when the process has no Foundation (run by plain `mono`).
+    static string FoundationThreading()
+    {
+        try {
+            IntPtr thread = objc_getClass("NSThread");
+            if (thread == IntPtr.Zero)
+                return "";
+            IntPtr selector = sel_registerName("isMultiThreaded");
+            var message = (BoolMessage)Marshal.GetDelegateForFunctionPointer(objc_msg_lookup(thread, selector), typeof(BoolMessage));
+            return message(thread, selector) != 0 ? "multi" : "single";
+        } catch (Exception e) {
+            Console.Error.WriteLine("StartupProbe: cannot ask Foundation: " + e.GetType().Name);
+            return "";
+        }
+    }
+
     static int Main(string[] args)
     {
         int status = 0;
@@ -99,6 +124,13 @@ static class StartupProbe
         Report("image-runtime", typeof(StartupProbe).Assembly.ImageRuntimeVersion);
         Report("cast", CastMessage());
         Report("open-files", OpenFilesLimit());
+        Report("foundation-threads", FoundationThreading());
+        foreach (string arg in args) {
+            if (arg.StartsWith("--raise=")) {
+                Console.Out.Flush();
+                raise(int.Parse(arg.Substring("--raise=".Length)));
+            }
+        }
         Console.Error.WriteLine("StartupProbe: finished with status " + status);
         return status;
     }
