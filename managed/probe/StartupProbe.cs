@@ -10,10 +10,12 @@
 //   image-runtime <version> the runtime version this assembly was compiled for
 //   cast <message>         the message of a failed cast (runtime options can change it)
 //   open-files <limit>     the soft limit on open files, from /proc/self/limits
+//   configuration <result>  "read", or the exception that reading the application's settings threw
 //   foundation-threads <mode>  "multi" or "single": Foundation's threading mode, when Foundation is loaded
 // "--raise=N" raises signal N from native code after the report.
 using System;
 using System.Collections;
+using System.Configuration;
 using System.IO;
 using System.Reflection;
 using System.Reflection.Emit;
@@ -110,6 +112,16 @@ static class StartupProbe
         }
     }
 
+    static string ReadConfiguration()
+    {
+        try {
+            ConfigurationManager.AppSettings.Get("StartupProbe");
+            return "read";
+        } catch (Exception e) {
+            return e.GetType().Name;
+        }
+    }
+
     static int Main(string[] args)
     {
         int status = 0;
@@ -125,6 +137,7 @@ static class StartupProbe
         Report("cast", CastMessage());
         Report("open-files", OpenFilesLimit());
         Report("foundation-threads", FoundationThreading());
+        Report("configuration", ReadConfiguration());
         foreach (string arg in args) {
             if (arg.StartsWith("--raise=")) {
                 Console.Out.Flush();

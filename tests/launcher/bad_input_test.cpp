@@ -165,10 +165,17 @@ TEST(BadInput, EachCaseFailsClearly) {
          [](BundleCopy& b, ProcessOptions&, fs::path&) {
              write_file(b.managed() / "machine.config", "<configuration>\xff\xfe</configuration>");
          },
-         kProbeStatus, {"machine.config' is not UTF-8 text; the runtime starts without it"}, true},
+         kProbeStatus,
+         {"machine.config' is not UTF-8 text; using the system Mono's '/etc/mono/4.5/machine.config' instead"}, true,
+         [](const BundleCopy&, const ProcessRun& run) { EXPECT_EQ(parse_probe_report(run.out).configuration, "read"); }},
         {"config is not UTF-8",
          [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "config", "\xc0\xaf"); },
-         kProbeStatus, {"/config' is not UTF-8 text; the runtime starts without it"}, true},
+         kProbeStatus, {"/config' is not UTF-8 text; using the system Mono's '/etc/mono/config' instead"}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             ProbeReport report = parse_probe_report(run.out);
+             EXPECT_EQ(report.configuration, "read");
+             EXPECT_NE(report.open_files, "") << "the runtime's native helpers were not found";
+         }},
         {"log directory under a file",
          [](BundleCopy& b, ProcessOptions& o, fs::path&) {
              write_file(b.root() / "plain-file", "x");

@@ -54,6 +54,7 @@ ProbeReport parse_probe_report(const std::string& output) {
         else if (kind == "cast") report.cast_message = value;
         else if (kind == "open-files") report.open_files = value;
         else if (kind == "foundation-threads") report.foundation_threads = value;
+        else if (kind == "configuration") report.configuration = value;
         else continue;
         report.ran = true;
     }

@@ -16,6 +16,7 @@ struct ProbeReport {
     std::string cast_message;
     std::string open_files;
     std::string foundation_threads;
+    std::string configuration;
 
     std::optional<std::string> variable(const std::string& name) const;
 };
