@@ -25,6 +25,8 @@ struct ProcessOptions {
     std::string working_directory;  // empty: this process's
     std::vector<int> closed_descriptors;  // of 0, 1 and 2: closed in the child instead
     std::optional<uid_t> user;
+    // A limit on the size of any file the child writes; writes past it fail (SIGXFSZ is ignored).
+    std::optional<rlim_t> file_size_limit;
     std::vector<std::string> extra_arguments;  // for callers that build the arguments from options            // the child runs as this user (and its group of the same number)
     int time_limit_seconds = 90;
 };
