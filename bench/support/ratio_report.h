@@ -1,5 +1,7 @@
-// Runs the registered benchmarks and reports each figure as a ratio of two benchmarks measured
-// in the same run: the subject against its baseline, from the medians of interleaved repetitions.
+// Runs the registered benchmarks in rounds and reports each figure as a ratio of two benchmarks
+// measured in the same run: every round runs each benchmark once, in a fresh random order, and
+// the subject of a round is paired with the baseline of the same round. A figure is the median of
+// those per-round ratios with their interquartile range and their extremes.
 #pragma once
 
 #include <string>
@@ -30,10 +32,41 @@ struct CounterFigure {
     double scale = 1;      // shown and compared as counter * scale (1e9: seconds as ns)
 };
 
-// Adds interleaved repetitions unless the command line chooses its own, runs every benchmark,
-// prints the figures as a Markdown table (and into --figures_out=FILE when given), and
-// returns 1 when a figure misses its target or its benchmarks did not run.
+// Counters of two benchmarks side by side, one row per counter (the steps of a start-up, for
+// one); a counter that a benchmark lacks shows as "-".
+struct CounterComparison {
+    std::string subject;         // benchmark names
+    std::string baseline;
+    std::string subject_label;   // column headings
+    std::string baseline_label;
+    std::vector<std::pair<std::string, std::string>> rows;  // row title, counter name
+};
+
+// Summary of one figure's per-round values.
+struct Spread {
+    double median = 0;
+    double lower_quartile = 0;
+    double upper_quartile = 0;
+    double min = 0;
+    double max = 0;
+};
+
+// Median, quartiles (linear interpolation between order statistics) and extremes; `values` must
+// not be empty.
+Spread spread_of(std::vector<double> values);
+
+enum class Verdict { met, missed, inconclusive };
+
+// Against a target that the ratio must stay at or below (or, with `higher_is_better`, at or
+// above): met when the whole interquartile range is on the good side, missed when it is all on
+// the bad side, inconclusive when the range crosses the target.
+Verdict verdict_of(const Spread& spread, double target, bool higher_is_better);
+
+// Runs --benchmark_repetitions rounds (9 unless given), prints the figures as a Markdown table
+// (and into --figures_out=FILE when given), and returns 1 when a figure misses its target or its
+// benchmarks did not run. An inconclusive figure does not fail the run.
 int run_and_report(int argc, char** argv, const std::vector<Figure>& figures,
-                   const std::vector<CounterFigure>& counters = {});
+                   const std::vector<CounterFigure>& counters = {},
+                   const std::vector<CounterComparison>& comparisons = {});
 
 }  // namespace bench

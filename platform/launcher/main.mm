@@ -29,6 +29,8 @@
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
 #include "setup/launcher_setup.h"
+#include "startup_profiler.h"
+#include "startup_trace/startup_trace.h"
 
 namespace launcher {
 namespace {
@@ -77,6 +79,7 @@ bool is_directory(const std::string& path) {
 }
 
 int launch(int argc, char* argv[]) {
+    startup_trace_mark("main");
     // What later steps need to know about how the process started.
     const std::string start_directory = current_directory();
     AutoreleasePool pool;
@@ -86,6 +89,8 @@ int launch(int argc, char* argv[]) {
 
     // The application's settings and class registrations come before everything else.
     if (launcher_setup() != 0) return kSetupRefused;
+    startup_trace_mark("launcher-setup-done");
+    startup_trace_watch_toolkit();
 
     // The bundle and its Info.plist.
     BundleLookup lookup = bundle_layout_for_executable(running_executable_path());
@@ -166,6 +171,8 @@ int launch(int argc, char* argv[]) {
 
     // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
     // so a failure such as 256 would read as success: such a result ends with 255 instead.
+    install_startup_profiler();
+    startup_trace_mark("runtime-start");
     const int result = mono_main(static_cast<int>(arguments.size()), driver_argv.data());
     if (result != 0 && (result & 0xff) == 0) {
         log_message("the entry point returned " + std::to_string(result) +
