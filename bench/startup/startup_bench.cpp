@@ -206,7 +206,8 @@ void run_to_window_drawn(benchmark::State& state, const std::vector<std::string>
     extra.push_back(std::string("KESTAVO_STARTUP_TRACE=") + trace_path);
     extra.push_back("KESTAVO_STARTUP_EXIT_WHEN_DRAWN=1");
     const std::vector<std::string> variables =
-        environment_with({"MONO_PATH", "KESTAVO_STARTUP_TRACE", "KESTAVO_STARTUP_EXIT_WHEN_DRAWN"}, extra);
+        environment_with({"MONO_PATH", "MONO_ENV_OPTIONS", "KESTAVO_STARTUP_TRACE", "KESTAVO_STARTUP_EXIT_WHEN_DRAWN"},
+                         extra);
     std::map<std::string, double> sums;
     for (auto _ : state) {
         if (truncate(trace_path, 0) != 0) {
@@ -249,6 +250,12 @@ void StartupWindow_Application(benchmark::State& state) {
 }
 BENCHMARK(StartupWindow_Application)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same bundle with its ahead-of-time images left unused: everything compiled just in time.
+void StartupWindow_ApplicationJitOnly(benchmark::State& state) {
+    run_to_window_drawn(state, {KESTAVO_APP_EXECUTABLE}, {"MONO_ENV_OPTIONS=-O=-aot"});
+}
+BENCHMARK(StartupWindow_ApplicationJitOnly)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void StartupWindow_ToolkitOnly(benchmark::State& state) {
     run_to_window_drawn(state, {KESTAVO_TOOLKIT_WINDOW}, {});
 }
@@ -278,16 +285,22 @@ BENCHMARK(LauncherSetup_FreshProcess)->Iterations(20)->Unit(benchmark::kMicrosec
 
 }  // namespace
 
+const char kWindowApplication[] = "StartupWindow_Application/iterations:6/real_time";
+const char kWindowApplicationJitOnly[] = "StartupWindow_ApplicationJitOnly/iterations:6/real_time";
+const char kWindowToolkit[] = "StartupWindow_ToolkitOnly/iterations:6/real_time";
+
 std::vector<bench::CounterComparison> window_step_tables() {
-    bench::CounterComparison steps{"StartupWindow_Application/iterations:6/real_time",
-                                   "StartupWindow_ToolkitOnly/iterations:6/real_time", "Kestavo.app (ms)",
-                                   "toolkit alone (ms)", {}};
-    for (const Step& step : window_steps()) steps.rows.push_back({step.title, step.counter});
-    steps.rows.push_back({"across the steps: assembly loading (runtime's own time)", "ms_assembly_loading"});
-    steps.rows.push_back({"across the steps: assemblies loaded (count)", "ms_assembly_loading_count"});
-    steps.rows.push_back({"across the steps: JIT compilation (runtime's own time)", "ms_jit"});
-    steps.rows.push_back({"across the steps: methods compiled (count)", "ms_jit_count"});
-    return {steps};
+    std::vector<bench::CounterComparison> tables = {
+        {kWindowApplication, kWindowToolkit, "Kestavo.app, ahead-of-time images (ms)", "toolkit alone (ms)", {}},
+        {kWindowApplicationJitOnly, kWindowToolkit, "Kestavo.app, JIT only (ms)", "toolkit alone (ms)", {}},
+    };
+    for (bench::CounterComparison& steps : tables) {
+        for (const Step& step : window_steps()) steps.rows.push_back({step.title, step.counter});
+        steps.rows.push_back({"across the steps: assembly loading (the runtime's own time)", "ms_assembly_loading"});
+        steps.rows.push_back({"across the steps: JIT compilation or image lookup (the runtime's own time)", "ms_jit"});
+        steps.rows.push_back({"across the steps: methods compiled or found in an image (count)", "ms_jit_count"});
+    }
+    return tables;
 }
 
 int main(int argc, char** argv) {
@@ -295,8 +308,11 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"start-up to the main window shown with its page drawn, Kestavo.app vs the toolkit alone",
-             "StartupWindow_Application/iterations:6/real_time", "StartupWindow_ToolkitOnly/iterations:6/real_time",
-             bench::Measure::time_per_iteration, 1.1},
+             kWindowApplication, kWindowToolkit, bench::Measure::time_per_iteration, 1.1},
+            {"the same, Kestavo.app compiling everything just in time, vs the toolkit alone", kWindowApplicationJitOnly,
+             kWindowToolkit, bench::Measure::time_per_iteration, 1.1},
+            {"the same, Kestavo.app with ahead-of-time images vs JIT only", kWindowApplication,
+             kWindowApplicationJitOnly},
             {"start-up to applicationDidFinishLaunching: in managed code vs mono running an empty Main",
              "Startup_Application/iterations:8/real_time", "Startup_MonoEmptyMain/iterations:8/real_time",
              bench::Measure::time_per_iteration, 1.3},
