@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "spread.h"
+
 namespace bench {
 
 enum class Measure {
@@ -41,26 +43,6 @@ struct CounterComparison {
     std::string baseline_label;
     std::vector<std::pair<std::string, std::string>> rows;  // row title, counter name
 };
-
-// Summary of one figure's per-round values.
-struct Spread {
-    double median = 0;
-    double lower_quartile = 0;
-    double upper_quartile = 0;
-    double min = 0;
-    double max = 0;
-};
-
-// Median, quartiles (linear interpolation between order statistics) and extremes; `values` must
-// not be empty.
-Spread spread_of(std::vector<double> values);
-
-enum class Verdict { met, missed, inconclusive };
-
-// Against a target that the ratio must stay at or below (or, with `higher_is_better`, at or
-// above): met when the whole interquartile range is on the good side, missed when it is all on
-// the bad side, inconclusive when the range crosses the target.
-Verdict verdict_of(const Spread& spread, double target, bool higher_is_better);
 
 // Runs --benchmark_repetitions rounds (9 unless given), prints the figures as a Markdown table
 // (and into --figures_out=FILE when given), and returns 1 when a figure misses its target or its
