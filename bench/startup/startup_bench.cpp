@@ -105,7 +105,7 @@ void Startup_Application(benchmark::State& state) {
     }
     run_each_iteration(state, {kBundle + "/Contents/MacOS/Kestavo"});
 }
-BENCHMARK(Startup_Application)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Startup_Application)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The toolkit's own start, for telling the toolkit's share from Mono's and the shell's.
 void Startup_ToolkitOnly(benchmark::State& state) {
@@ -115,12 +115,12 @@ void Startup_ToolkitOnly(benchmark::State& state) {
     }
     run_each_iteration(state, {KESTAVO_TOOLKIT_LAUNCH});
 }
-BENCHMARK(Startup_ToolkitOnly)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Startup_ToolkitOnly)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Startup_MonoEmptyMain(benchmark::State& state) {
     run_each_iteration(state, {KESTAVO_MONO, kAssemblies + "/EmptyMain.exe"});
 }
-BENCHMARK(Startup_MonoEmptyMain)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Startup_MonoEmptyMain)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The steps of a start-up to a shown window, between marks of the start-up trace ("spawn" is the
 // moment before the child was started, "end" the moment its exit was seen). Steps whose marks a
@@ -248,18 +248,21 @@ void run_to_window_drawn(benchmark::State& state, const std::vector<std::string>
 void StartupWindow_Application(benchmark::State& state) {
     run_to_window_drawn(state, {KESTAVO_APP_EXECUTABLE}, {});
 }
-BENCHMARK(StartupWindow_Application)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupWindow_Application)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same bundle with its ahead-of-time images left unused: everything compiled just in time.
 void StartupWindow_ApplicationJitOnly(benchmark::State& state) {
     run_to_window_drawn(state, {KESTAVO_APP_EXECUTABLE}, {"MONO_ENV_OPTIONS=-O=-aot"});
 }
-BENCHMARK(StartupWindow_ApplicationJitOnly)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupWindow_ApplicationJitOnly)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void StartupWindow_ToolkitOnly(benchmark::State& state) {
     run_to_window_drawn(state, {KESTAVO_TOOLKIT_WINDOW}, {});
 }
-BENCHMARK(StartupWindow_ToolkitOnly)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupWindow_ToolkitOnly)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Few processes per benchmark and round, and many rounds: a start-up is then paired with its
+// baseline's from a few seconds before or after it (tools/bench runs 25 rounds).
 
 // Each iteration is one fresh process; its own clock gives the hook's time.
 void LauncherSetup_FreshProcess(benchmark::State& state) {
@@ -281,13 +284,13 @@ void LauncherSetup_FreshProcess(benchmark::State& state) {
     state.counters["first_call_us"] = benchmark::Counter(first_total, benchmark::Counter::kAvgIterations);
     state.counters["later_call_us"] = benchmark::Counter(later_total, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(LauncherSetup_FreshProcess)->Iterations(20)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(LauncherSetup_FreshProcess)->Iterations(4)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 
-const char kWindowApplication[] = "StartupWindow_Application/iterations:6/real_time";
-const char kWindowApplicationJitOnly[] = "StartupWindow_ApplicationJitOnly/iterations:6/real_time";
-const char kWindowToolkit[] = "StartupWindow_ToolkitOnly/iterations:6/real_time";
+const char kWindowApplication[] = "StartupWindow_Application/iterations:1/real_time";
+const char kWindowApplicationJitOnly[] = "StartupWindow_ApplicationJitOnly/iterations:1/real_time";
+const char kWindowToolkit[] = "StartupWindow_ToolkitOnly/iterations:1/real_time";
 
 std::vector<bench::CounterComparison> window_step_tables() {
     std::vector<bench::CounterComparison> tables = {
@@ -314,17 +317,17 @@ int main(int argc, char** argv) {
             {"the same, Kestavo.app with ahead-of-time images vs JIT only", kWindowApplication,
              kWindowApplicationJitOnly},
             {"start-up to applicationDidFinishLaunching: in managed code vs mono running an empty Main",
-             "Startup_Application/iterations:8/real_time", "Startup_MonoEmptyMain/iterations:8/real_time",
+             "Startup_Application/iterations:2/real_time", "Startup_MonoEmptyMain/iterations:2/real_time",
              bench::Measure::time_per_iteration, 1.3},
             {"start-up of the toolkit alone (NSApplication to launch completion) vs mono running an empty Main",
-             "Startup_ToolkitOnly/iterations:8/real_time", "Startup_MonoEmptyMain/iterations:8/real_time"},
+             "Startup_ToolkitOnly/iterations:2/real_time", "Startup_MonoEmptyMain/iterations:2/real_time"},
             {"start-up to applicationDidFinishLaunching: in managed code vs the toolkit alone",
-             "Startup_Application/iterations:8/real_time", "Startup_ToolkitOnly/iterations:8/real_time"},
+             "Startup_Application/iterations:2/real_time", "Startup_ToolkitOnly/iterations:2/real_time"},
         },
         {
-            {"launcher_setup, first call in a fresh process (us)", "LauncherSetup_FreshProcess/iterations:20/manual_time",
+            {"launcher_setup, first call in a fresh process (us)", "LauncherSetup_FreshProcess/iterations:4/manual_time",
              "first_call_us"},
-            {"launcher_setup, a later call (us)", "LauncherSetup_FreshProcess/iterations:20/manual_time",
+            {"launcher_setup, a later call (us)", "LauncherSetup_FreshProcess/iterations:4/manual_time",
              "later_call_us"},
         },
         window_step_tables());
