@@ -169,10 +169,10 @@ int launch(int argc, char* argv[]) {
     std::vector<std::string> arguments = driver_arguments(inputs);
     std::vector<char*> driver_argv = as_argv(arguments);
 
-    // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
-    // so a failure such as 256 would read as success: such a result ends with 255 instead.
     install_startup_profiler();
     startup_trace_mark("runtime-start");
+    // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
+    // so a failure such as 256 would read as success: such a result ends with 255 instead.
     const int result = mono_main(static_cast<int>(arguments.size()), driver_argv.data());
     if (result != 0 && (result & 0xff) == 0) {
         log_message("the entry point returned " + std::to_string(result) +
