@@ -10,7 +10,10 @@
 #     CLASS_LIBRARY <name>...           class-library assemblies to include even when nothing references them
 #     RESOURCES <file or directory>...  copied into Contents/Resources under its own name; an item
 #                                       made during the build makes the bundle re-assembled every build
-#     DEPENDS <target>...)              targets that produce the files above
+#     DEPENDS <target>...               targets that produce the files above
+#     AOT)                              with KESTAVO_AOT on, ahead-of-time images of every assembly
+#                                       in Contents/MonoBundle (<assembly>.so beside it), compiled
+#                                       once per change of the assemblies, not per assembling
 #
 # Contents/MonoBundle also receives "config" and "machine.config" of the system Mono and every
 # class-library assembly that the bundle's assemblies need, copied from the system Mono.
@@ -37,9 +40,11 @@ set_property(GLOBAL PROPERTY KESTAVO_COPY_CLASS_LIBRARY ${copy_tool})
 set_property(GLOBAL PROPERTY KESTAVO_INFO_PLIST_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/Info.plist.in)
 set_property(GLOBAL PROPERTY KESTAVO_SYSTEM_CONFIG_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/system_config.cmake)
 set_property(GLOBAL PROPERTY KESTAVO_COPY_INTO_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/copy_into.cmake)
+set_property(GLOBAL PROPERTY KESTAVO_AOT_COMPILE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/aot_compile.cmake)
+option(KESTAVO_AOT "Compile the application bundle's assemblies ahead of time (a faster start-up)" ON)
 
 function(kestavo_add_bundle target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;EXECUTABLE;ENTRY_ASSEMBLY;BUNDLE_NAME;BUNDLE_IDENTIFIER"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "AOT" "OUTPUT;EXECUTABLE;ENTRY_ASSEMBLY;BUNDLE_NAME;BUNDLE_IDENTIFIER"
                         "ASSEMBLIES;CLASS_LIBRARY;RESOURCES;DEPENDS")
   foreach(required OUTPUT EXECUTABLE ENTRY_ASSEMBLY BUNDLE_NAME BUNDLE_IDENTIFIER)
     if(NOT arg_${required})
@@ -54,6 +59,7 @@ function(kestavo_add_bundle target)
   get_property(template GLOBAL PROPERTY KESTAVO_INFO_PLIST_TEMPLATE)
   get_property(config_script GLOBAL PROPERTY KESTAVO_SYSTEM_CONFIG_SCRIPT)
   get_property(copy_into_script GLOBAL PROPERTY KESTAVO_COPY_INTO_SCRIPT)
+  get_property(aot_script GLOBAL PROPERTY KESTAVO_AOT_COMPILE_SCRIPT)
   set(bundle_name ${arg_BUNDLE_NAME})
   set(bundle_identifier ${arg_BUNDLE_IDENTIFIER})
   set(entry_assembly ${arg_ENTRY_ASSEMBLY})
@@ -98,6 +104,36 @@ function(kestavo_add_bundle target)
     COMMAND ${CMAKE_COMMAND} -E copy ${KESTAVO_MONO_MACHINE_CONFIG} ${managed}/machine.config
     ${commands}
     COMMAND ${KESTAVO_MONO} ${copy_tool} ${KESTAVO_MONO_LIBRARY_DIR} ${managed} mscorlib ${arg_CLASS_LIBRARY})
+
+  # The images are made in a directory of their own, holding the same assemblies, so that
+  # assembling the bundle again (every build when a resource is made during the build) only
+  # copies them.
+  if(arg_AOT AND KESTAVO_AOT)
+    set(aot_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.aot)
+    set(aot_stamp ${aot_dir}.stamp)
+    set(aot_copies)
+    foreach(assembly IN LISTS arg_ASSEMBLIES)
+      list(APPEND aot_copies COMMAND ${CMAKE_COMMAND} -E copy ${assembly} ${aot_dir}/)
+    endforeach()
+    add_custom_command(
+      OUTPUT ${aot_stamp}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${aot_dir}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${aot_dir}
+      ${aot_copies}
+      COMMAND ${KESTAVO_MONO} ${copy_tool} ${KESTAVO_MONO_LIBRARY_DIR} ${aot_dir} mscorlib ${arg_CLASS_LIBRARY}
+      COMMAND ${CMAKE_COMMAND} -DMONO=${KESTAVO_MONO} -DDIR=${aot_dir} -P ${aot_script}
+      COMMAND ${CMAKE_COMMAND} -E touch ${aot_stamp}
+      DEPENDS ${arg_ASSEMBLIES} ${copy_tool} ${aot_script} ${arg_DEPENDS}
+      COMMENT "Compiling the assemblies of ${arg_OUTPUT} ahead of time"
+      VERBATIM)
+    add_custom_target(${target}_aot DEPENDS ${aot_stamp})
+    add_dependencies(${target}_aot bundle_copy_class_library)
+    if(arg_DEPENDS)
+      add_dependencies(${target}_aot ${arg_DEPENDS})
+    endif()
+    list(APPEND assemble COMMAND ${CMAKE_COMMAND} -DFROM=${aot_dir} -DTO=${managed} -P ${aot_script})
+    list(APPEND inputs ${aot_stamp})
+  endif()
   if(resources_tracked)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
     add_custom_command(
@@ -113,4 +149,7 @@ function(kestavo_add_bundle target)
     add_custom_target(${target} ALL ${assemble} COMMENT "Assembling ${arg_OUTPUT}" VERBATIM)
   endif()
   add_dependencies(${target} bundle_copy_class_library ${arg_EXECUTABLE} ${arg_DEPENDS})
+  if(TARGET ${target}_aot)
+    add_dependencies(${target} ${target}_aot)
+  endif()
 endfunction()

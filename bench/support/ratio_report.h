@@ -1,9 +1,13 @@
-// Runs the registered benchmarks and reports each figure as a ratio of two benchmarks measured
-// in the same run: the subject against its baseline, from the medians of interleaved repetitions.
+// Runs the registered benchmarks in rounds and reports each figure as a ratio of two benchmarks
+// measured in the same run: every round runs each benchmark once, in a fresh random order, and
+// the subject of a round is paired with the baseline of the same round. A figure is the median of
+// those per-round ratios with their interquartile range and their extremes.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "spread.h"
 
 namespace bench {
 
@@ -30,10 +34,21 @@ struct CounterFigure {
     double scale = 1;      // shown and compared as counter * scale (1e9: seconds as ns)
 };
 
-// Adds interleaved repetitions unless the command line chooses its own, runs every benchmark,
-// prints the figures as a Markdown table (and into --figures_out=FILE when given), and
-// returns 1 when a figure misses its target or its benchmarks did not run.
+// Counters of two benchmarks side by side, one row per counter (the steps of a start-up, for
+// one); a counter that a benchmark lacks shows as "-".
+struct CounterComparison {
+    std::string subject;         // benchmark names
+    std::string baseline;
+    std::string subject_label;   // column headings
+    std::string baseline_label;
+    std::vector<std::pair<std::string, std::string>> rows;  // row title, counter name
+};
+
+// Runs --benchmark_repetitions rounds (9 unless given), prints the figures as a Markdown table
+// (and into --figures_out=FILE when given), and returns 1 when a figure misses its target or its
+// benchmarks did not run. An inconclusive figure does not fail the run.
 int run_and_report(int argc, char** argv, const std::vector<Figure>& figures,
-                   const std::vector<CounterFigure>& counters = {});
+                   const std::vector<CounterFigure>& counters = {},
+                   const std::vector<CounterComparison>& comparisons = {});
 
 }  // namespace bench

@@ -30,6 +30,8 @@
 #include "setup/launcher_setup.h"
 #include "text_file.h"
 #include "toolkit_safe_start.h"
+#include "startup_profiler.h"
+#include "startup_trace/startup_trace.h"
 
 namespace launcher {
 namespace {
@@ -83,6 +85,7 @@ bool is_directory(const std::string& path) {
 int launch(int argc, char* argv[]) {
     restore_original_arguments_and_environment();
     reserve_standard_descriptors();
+    startup_trace_mark("main");
     // What later steps need to know about how the process started.
     const std::string start_directory = current_directory();
     AutoreleasePool pool;
@@ -92,6 +95,8 @@ int launch(int argc, char* argv[]) {
 
     // The application's settings and class registrations come before everything else.
     if (launcher_setup() != 0) return kSetupRefused;
+    startup_trace_mark("launcher-setup-done");
+    startup_trace_watch_toolkit();
 
     // The bundle and its Info.plist.
     std::string executable_error;
@@ -185,6 +190,8 @@ int launch(int argc, char* argv[]) {
     std::vector<std::string> arguments = driver_arguments(inputs);
     std::vector<char*> driver_argv = as_argv(arguments);
 
+    install_startup_profiler();
+    startup_trace_mark("runtime-start");
     // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
     // so a failure such as 256 would read as success: such a result ends with 255 instead.
     const int result = mono_main(static_cast<int>(arguments.size()), driver_argv.data());

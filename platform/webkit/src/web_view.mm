@@ -7,6 +7,8 @@
 #import "test_hooks.h"
 #import "web_view_internal.h"
 
+#include "startup_trace/startup_trace.h"
+
 namespace {
 
 const SEL navigation_question =
@@ -187,6 +189,7 @@ NSDictionary* action_information(WebNavigationType type, NSURL* url, NSDictionar
   _title = [[content title] copy];
   [[_textView textStorage] setAttributedString:[content text]];
   [_textView scrollRangeToVisible:NSMakeRange(0, 0)];
+  startup_trace_mark("page-content-set");
 }
 
 // A click on a link is a navigation of this frame, or a new-window request when the link names
