@@ -54,7 +54,7 @@ namespace Kestavo.Bridging {
 			return value;
 		}
 
-		// Ties each [NativeClass]ed class of the assembly to its native class of that name.
+		// Ties each class of the assembly marked [NativeClass] to its native class of that name.
 		public static void RegisterAssembly (Assembly assembly)
 		{
 			lock (registered_classes) {
@@ -97,7 +97,7 @@ namespace Kestavo.Bridging {
 					return cached;
 			}
 			// A type without a class of its own is made of its nearest registered base type's class;
-			// a [NativeClass]ed type whose class the running system lacks has none.
+			// a [NativeClass] type whose class the running system lacks has none.
 			IntPtr cls = IntPtr.Zero;
 			for (Type current = type; current != null; current = current.BaseType) {
 				cls = Map.ClassOfType (current);
