@@ -23,11 +23,16 @@ target_link_libraries(gnustep_base INTERFACE gnustep-base objc Threads::Threads)
 add_library(gnustep_gui INTERFACE)
 target_link_libraries(gnustep_gui INTERFACE gnustep_base gnustep-gui)
 
-# Warnings are errors in our own code; third-party headers come in as system headers.
-set(KESTAVO_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors in our own code; third-party headers come in as system headers. A user whose
+# newer compiler warns where ours does not turns that off the standard way:
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF (or cmake --compile-no-warning-as-error).
+set(KESTAVO_WARNINGS -Wall -Wextra)
 function(kestavo_warnings target)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX,OBJCXX,C>:${KESTAVO_WARNINGS}>)
+  if(NOT DEFINED CMAKE_COMPILE_WARNING_AS_ERROR OR CMAKE_COMPILE_WARNING_AS_ERROR)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+  endif()
 endfunction()
 
 # Sanitizers for the native code we write: -DKESTAVO_SANITIZE=address,undefined

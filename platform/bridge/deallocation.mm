@@ -32,7 +32,8 @@ void notify_deallocation(id native, uint32_t handle) {
 }  // namespace
 
 extern "C" void peer_slot_release(struct ManagedPeerSlot* slot) {
-    notify_deallocation(slot->native_object, static_cast<uint32_t>(slot->gc_handle) & bridge::kHandleMask);
+    notify_deallocation(peer_slot_owner(*slot), static_cast<uint32_t>(peer_slot_word(*slot)) & bridge::kHandleMask);
+    // No other thread reaches an instance that is being destroyed.
     slot->native_object = nil;
     slot->gc_handle = 0;
 }

@@ -6,6 +6,7 @@
 #include <mono/metadata/object.h>
 
 #include "bridge/bridge.h"
+#include "internal/locks.h"
 #include "internal/peer_handles.h"
 #include "internal/pointer_word_map.h"
 #include "objc_send/objc_send.h"
@@ -25,10 +26,9 @@
 namespace bridge {
 namespace {
 
-// Serialises the table's writers; readers take no lock. Its own mutex, not the framework-peer
-// lock: handle calls under it must not wait for a collection that itself waits for the
-// framework-peer lock.
-std::mutex& table_mutex() {
+// Serialises the table's writers; readers take no lock. Why it is not the framework-peer lock:
+// internal/locks.h.
+std::mutex& framework_table_mutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -72,7 +72,7 @@ MonoObject* peer_target(id object) {
 void framework_table_store(id object, uint32_t weak_handle) {
     uint32_t replaced = 0;
     {
-        std::lock_guard<std::mutex> guard(table_mutex());
+        const std::lock_guard guard(framework_table_mutex());
         replaced = framework_table().store(object, weak_handle | kHandleWeak | kHandleManagedRef) & kHandleMask;
     }
     if (replaced != 0) mono_gchandle_free(replaced);
@@ -81,7 +81,7 @@ void framework_table_store(id object, uint32_t weak_handle) {
 void framework_table_remove(id object, MonoObject* managed) {
     uint32_t removed = 0;
     {
-        std::lock_guard<std::mutex> guard(table_mutex());
+        const std::lock_guard guard(framework_table_mutex());
         const uint32_t word = framework_table().find(object);
         if (word == 0) return;
         MonoObject* target = mono_gchandle_get_target(word & kHandleMask);

@@ -2,33 +2,27 @@
 // while native code holds the instance too, and weak when only the managed peer holds it.
 #import <Foundation/NSObject.h>
 
+#include <mutex>
+
 #include <mono/jit/jit.h>
 #include <mono/metadata/object.h>
 #include <mono/metadata/threads.h>
 #include <objc/runtime.h>
 
 #include "bridge/bridge.h"
+#include "internal/locks.h"
 #include "internal/peer_handles.h"
 #include "internal/recursive_lock.h"
 #include "objc_send/objc_send.h"
 
 namespace {
 
-// Constant-initialised, so it works before anything else of the bridge has run. Taken twice
-// per retain+release pair of every application instance, hence the inline lock.
+// What it guards and where it nests: internal/locks.h.
 bridge::RecursiveLock reference_count_lock;
-
-class ReferenceCountLock {
-public:
-    ReferenceCountLock() { reference_count_lock.lock(); }
-    ~ReferenceCountLock() { reference_count_lock.unlock(); }
-    ReferenceCountLock(const ReferenceCountLock&) = delete;
-    ReferenceCountLock& operator=(const ReferenceCountLock&) = delete;
-};
 
 enum class HandleKind { strong, weak };
 
-void switch_handle(id self, HandleKind wanted) {
+void switch_handle_locked(id self, HandleKind wanted) {
     const uint32_t word = static_cast<uint32_t>(bridge::slot_word(self));
     const uint32_t handle = word & bridge::kHandleMask;
     if (handle == 0) return;
@@ -73,8 +67,8 @@ R send_inherited(id self, SEL sel) {
 
 extern "C" id bridge_retain_trampoline(id self, SEL sel) {
     {
-        ReferenceCountLock lock;
-        switch_handle(self, HandleKind::strong);
+        const std::lock_guard guard(reference_count_lock);
+        switch_handle_locked(self, HandleKind::strong);
     }
     return send_inherited<id>(self, sel);
 }
@@ -82,10 +76,10 @@ extern "C" id bridge_retain_trampoline(id self, SEL sel) {
 extern "C" void bridge_release_trampoline(id self, SEL sel) {
     bool switch_requested = false;
     {
-        ReferenceCountLock lock;
+        const std::lock_guard guard(reference_count_lock);
         if (static_cast<uint32_t>(objc_send<NSUInteger>(self, @selector(retainCount))) == 2) {
             if (static_cast<uint32_t>(bridge::slot_word(self)) & bridge::kHandleManagedRef) {
-                switch_handle(self, HandleKind::weak);
+                switch_handle_locked(self, HandleKind::weak);
                 switch_requested = true;
             }
         }

@@ -1,7 +1,8 @@
 #include "bundle_layout.h"
 
-#include <limits.h>
+#include <errno.h>
 #include <stdlib.h>
+#include <string.h>
 
 namespace launcher {
 namespace {
@@ -20,10 +21,16 @@ std::string base_name(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string running_executable_path() {
-    char resolved[PATH_MAX];
-    if (!realpath("/proc/self/exe", resolved)) return std::string();
-    return resolved;
+std::string running_executable_path(std::string& error) {
+    // No fixed-size buffer: a bundle may lie deeper than PATH_MAX allows one to name at once.
+    char* resolved = realpath("/proc/self/exe", nullptr);
+    if (resolved == nullptr) {
+        error = std::string("cannot read the executable's own path: ") + strerror(errno);
+        return std::string();
+    }
+    std::string path(resolved);
+    free(resolved);
+    return path;
 }
 
 BundleLookup bundle_layout_for_executable(const std::string& executable_real_path) {

@@ -21,8 +21,8 @@ struct BundleLookup {
 // The executable must live at Contents/MacOS/<name>; its real path (absolute, symlinks resolved) decides.
 BundleLookup bundle_layout_for_executable(const std::string& executable_real_path);
 
-// The real path of the running executable, or empty when it cannot be read.
-std::string running_executable_path();
+// The real path of the running executable; empty, with `error` saying why, when it cannot be read.
+std::string running_executable_path(std::string& error);
 
 std::string base_name(const std::string& path);
 

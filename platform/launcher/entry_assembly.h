@@ -14,14 +14,15 @@ enum class EntryStatus {
     missing,        // no regular file of that name in the directory
     invalid_name,   // empty, "." or "..", or holds a '/' or a NUL: it could name something elsewhere
     outside,        // the name is plain, but symlinks lead out of the directory
+    unreachable,    // the directory or the file cannot be looked into (a permission, say)
 };
 
 struct EntryAssembly {
     EntryStatus status;
     std::string path;  // managed directory + "/" + name, as shown to the user
+    std::string error;  // why, for `unreachable`
 };
 
-// `managed_dir` must already have its symlinks resolved.
 EntryAssembly find_entry_assembly(const std::string& managed_dir, const std::string& name);
 
 }  // namespace launcher

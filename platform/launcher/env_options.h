@@ -11,10 +11,9 @@ struct EnvOptions {
     std::string error;  // empty when the text was well formed
 };
 
-// Whitespace separates tokens; runs of it and leading or trailing whitespace are ignored.
-// Single quotes keep everything up to the closing quote; double quotes keep everything but
-// a backslash escapes '"' and '\\' inside them; outside quotes a backslash escapes the next
-// character. An unterminated quote or a trailing backslash is an error.
+// Exactly as the runtime's driver splits MONO_ENV_OPTIONS: space, tab and newline separate
+// tokens; a backslash takes the next character as it is (a trailing one is dropped); ' and "
+// quote until the same quote; empty tokens are dropped. Unmatched quotes are an error.
 EnvOptions split_env_options(const std::string& text);
 
 }  // namespace launcher

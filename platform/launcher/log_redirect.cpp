@@ -27,15 +27,63 @@ bool make_directories(const std::string& directory, std::string& error) {
     return true;
 }
 
+// Opens the file for appending, above the standard descriptors: with one of them closed, `open`
+// would hand back that very number, and moving the standard streams onto it would then lose it.
+// Opened without blocking so that a FIFO cannot stall the start; only a regular file is kept.
 int open_log(const std::string& path, std::string& error) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) error = "cannot open the log file '" + path + "': " + strerror(errno);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+        error = "cannot open the log file '" + path + "': " + strerror(errno);
+        return -1;
+    }
+    if (fd <= STDERR_FILENO) {
+        int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        int saved = errno;
+        close(fd);
+        if (moved < 0) {
+            error = "cannot open the log file '" + path + "': " + strerror(saved);
+            return -1;
+        }
+        fd = moved;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "cannot open the log file '" + path + "': it is not a regular file";
+        close(fd);
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = "cannot open the log file '" + path + "': " + strerror(errno);
+        close(fd);
+        return -1;
+    }
     return fd;
 }
 
 }  // namespace
 
+void reserve_standard_descriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd >= 0 && null_fd != fd) {
+            dup2(null_fd, fd);
+            close(null_fd);
+        }
+    }
+}
+
+std::string log_directory_path(const std::string& setting, const std::string& start_directory) {
+    if (setting.empty() || setting[0] == '/' || start_directory.empty()) return setting;
+    return start_directory + (start_directory.back() == '/' ? "" : "/") + setting;
+}
+
 bool redirect_output_to(const std::string& directory, std::string& error) {
+    if (directory.empty() || directory[0] != '/') {
+        error = "cannot resolve the log directory '" + directory + "': the start directory is unknown";
+        return false;
+    }
     if (!make_directories(directory, error)) return false;
     int out = open_log(directory + "/stdout.log", error);
     if (out < 0) return false;

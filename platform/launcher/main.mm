@@ -1,5 +1,4 @@
 // The process entry: prepares the bundle's runtime and hands the entry assembly to Mono.
-#include <limits.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -29,6 +28,8 @@
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
 #include "setup/launcher_setup.h"
+#include "text_file.h"
+#include "toolkit_safe_start.h"
 
 namespace launcher {
 namespace {
@@ -50,8 +51,11 @@ private:
 };
 
 std::string current_directory() {
-    char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof buffer) ? buffer : "";
+    char* path = getcwd(nullptr, 0);
+    if (path == nullptr) return std::string();
+    std::string result(path);
+    free(path);
+    return result;
 }
 
 // Reads and removes a variable; nullopt when it was not set.
@@ -77,6 +81,8 @@ bool is_directory(const std::string& path) {
 }
 
 int launch(int argc, char* argv[]) {
+    restore_original_arguments_and_environment();
+    reserve_standard_descriptors();
     // What later steps need to know about how the process started.
     const std::string start_directory = current_directory();
     AutoreleasePool pool;
@@ -88,12 +94,23 @@ int launch(int argc, char* argv[]) {
     if (launcher_setup() != 0) return kSetupRefused;
 
     // The bundle and its Info.plist.
-    BundleLookup lookup = bundle_layout_for_executable(running_executable_path());
+    std::string executable_error;
+    const std::string executable = running_executable_path(executable_error);
+    if (executable.empty()) {
+        log_message(executable_error + " (started in '" + start_directory + "')");
+        return kLaunchFailed;
+    }
+    BundleLookup lookup = bundle_layout_for_executable(executable);
     if (!lookup.layout) {
         log_message(lookup.error + " (started in '" + start_directory + "')");
         return kLaunchFailed;
     }
     const BundleLayout& bundle = *lookup.layout;
+    // The runtime cannot load assemblies from such a path (it stops in its own text conversion).
+    if (!is_utf8_text(bundle.contents)) {
+        log_message("the bundle's path '" + bundle.contents + "' is not UTF-8 text; the runtime cannot load from it");
+        return kLaunchFailed;
+    }
     InfoPlistRead plist = read_info_plist(bundle.info_plist);
     if (!plist.info) {
         log_message("unusable Info.plist: " + plist.error);
@@ -122,6 +139,10 @@ int launch(int argc, char* argv[]) {
     // The entry assembly.
     const std::string entry_name = entry_assembly_name(plist.info->bundle_executable, program_name);
     EntryAssembly entry = find_entry_assembly(managed_dir, entry_name);
+    if (entry.status == EntryStatus::unreachable) {
+        log_message("cannot look for the entry assembly '" + entry.path + "': " + entry.error);
+        return kLaunchFailed;
+    }
     if (entry.status != EntryStatus::found) {
         if (entry.status == EntryStatus::invalid_name)
             log_message("MonoBundleExecutable '" + entry_name + "' is not a plain file name");
@@ -143,7 +164,7 @@ int launch(int argc, char* argv[]) {
     const char* log_dir = getenv(kLogDirectoryVariable);
     if (log_dir != nullptr && *log_dir != '\0') {
         std::string error;
-        if (!redirect_output_to(log_dir, error)) {
+        if (!redirect_output_to(log_directory_path(log_dir, start_directory), error)) {
             log_message(error);
             return kLaunchFailed;
         }

@@ -5,8 +5,9 @@
 
 namespace launcher {
 
-// Each configuration file is used only when it reads as UTF-8 text; a file that exists but
-// cannot be used is reported through the launcher's log and skipped.
+// Each configuration file is used only when it reads as UTF-8 text; one that exists but cannot be
+// used is reported through the launcher's log, and the system Mono's file it was copied from
+// stands in for it.
 void configure_runtime(const std::string& managed_dir);
 
 }  // namespace launcher

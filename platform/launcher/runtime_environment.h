@@ -18,6 +18,7 @@ struct RuntimeEnvironmentInputs {
 bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::string& error);
 
 // "MONO_REGISTRY_PATH": the system domain's first application-support directory + "/" + identifier.
+// None, with a warning, for an identifier that is not a reverse-DNS name: it could name a path elsewhere.
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier);
 
 }  // namespace launcher

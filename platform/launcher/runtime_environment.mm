@@ -8,10 +8,18 @@
 #import <Foundation/Foundation.h>
 #include <mono/metadata/assembly.h>
 
+#include "bundle_identifier.h"
+#include "launcher_log.h"
+
 namespace launcher {
 
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier) {
     if (!bundle_identifier || bundle_identifier->empty()) return std::nullopt;
+    if (!is_reverse_dns_name(*bundle_identifier)) {
+        log_message("CFBundleIdentifier '" + *bundle_identifier +
+                    "' is not a reverse-DNS name; MONO_REGISTRY_PATH is not set");
+        return std::nullopt;
+    }
     NSArray* directories = NSSearchPathForDirectoriesInDomains(NSApplicationSupportDirectory, NSSystemDomainMask, YES);
     if ([directories count] == 0) return std::nullopt;
     return std::string([[directories objectAtIndex:0] UTF8String]) + "/" + *bundle_identifier;

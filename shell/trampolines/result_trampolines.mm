@@ -2,25 +2,21 @@
 #include "trampolines.h"
 #include "trampoline_frame.h"
 
+#include <mutex>
+
+#include "bridge/framework_peer_lock.h"
 #include "objc_send/objc_send.h"
 
 namespace {
 
-// The framework-peer lock, held around one retain so that no collection sees it half done.
-class PeerLock {
-public:
-    PeerLock() { bridge_peer_lock(); }
-    ~PeerLock() { bridge_peer_unlock(); }
-    PeerLock(const PeerLock&) = delete;
-    PeerLock& operator=(const PeerLock&) = delete;
-};
-
 // The caller gets the native object without owning it; `managed` stays referenced until the
-// native object has been retained and autoreleased.
+// native object has been retained and autoreleased. The retain runs under the framework-peer
+// lock so that no collection sees it half done; a retain runs no managed code, so the guard
+// cannot be unwound past.
 id native_object_for_caller(MonoObject* managed) {
     id native = bridge_get_native_handle(managed);
     {
-        PeerLock lock;
+        const std::lock_guard guard(bridge::framework_peer_lock);
         objc_send<id>(native, @selector(retain));
     }
     objc_send<id>(native, @selector(autorelease));

@@ -26,12 +26,15 @@ void keep_prefix(const fs::path& file, size_t bytes) {
     write_file(file, contents.substr(0, std::min(bytes, contents.size())));
 }
 
-// A log directory whose chosen files are the device that is always full.
-fs::path full_log_directory(const BundleCopy& copy, bool full_out, bool full_err) {
+// A log directory whose chosen files are full: they are already as large as the file-size limit
+// the process runs under. (Log files must be regular files, so the always-full device cannot serve.)
+constexpr rlim_t kLogSizeLimit = 256 * 1024;
+fs::path full_log_directory(const BundleCopy& copy, bool full_out, bool full_err, ProcessOptions& options) {
     const fs::path logs = copy.root() / "logs";
     fs::create_directory(logs);
-    if (full_out) fs::create_symlink("/dev/full", logs / "stdout.log");
-    if (full_err) fs::create_symlink("/dev/full", logs / "stderr.log");
+    if (full_out) write_file(logs / "stdout.log", std::string(kLogSizeLimit, '.'));
+    if (full_err) write_file(logs / "stderr.log", std::string(kLogSizeLimit, '.'));
+    options.file_size_limit = kLogSizeLimit;
     return logs;
 }
 
@@ -106,19 +109,19 @@ TEST(LaunchFaults, EachFailureEndsWithADefinedStatusAndSaysWhy) {
         {"the standard output log is full",
          {"write=3", "exit=0"},
          [](BundleCopy& b, ProcessOptions& o) {
-             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, true, false).string();
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, true, false, o).string();
          },
-         1, false, {kUnhandled, "System.IO.IOException: Disk full"}, "stderr.log"},
+         1, false, {kUnhandled, "System.IO.IOException: "}, "stderr.log"},
         {"the standard error log is full",
          {"write=3", "exit=0"},
          [](BundleCopy& b, ProcessOptions& o) {
-             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, false, true).string();
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, false, true, o).string();
          },
          1, true, {"fault entry: output line 0"}, "stdout.log"},
         {"both logs are full",
          {"write=3", "exit=0"},
          [](BundleCopy& b, ProcessOptions& o) {
-             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, true, true).string();
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = full_log_directory(b, true, true, o).string();
          },
          1, false, {}, "err"},
     };

@@ -5,5 +5,7 @@ set(KESTAVO_FUZZ_env_options_SOURCES platform/launcher/env_options.cpp)
 set(KESTAVO_FUZZ_utf8_text_SOURCES platform/launcher/text_file.cpp)
 set(KESTAVO_FUZZ_bundle_paths_SOURCES platform/launcher/bundle_layout.cpp platform/launcher/entry_assembly.cpp)
 set(KESTAVO_FUZZ_registration_lookup_SOURCES platform/bridge/registration_lookup.cpp platform/bridge/settings.cpp)
+# Targets whose code calls into the runtime's library.
+set(KESTAVO_FUZZ_MONO_TARGETS env_options)
 # Targets whose code includes the bridge's header (Mono and Objective-C runtime types).
 set(KESTAVO_FUZZ_BRIDGE_TARGETS registration_lookup)

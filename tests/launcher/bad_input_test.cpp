@@ -1,8 +1,15 @@
 // Broken bundles and hostile settings: each gets a clear message and a defined exit, never a hang.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "plist_bytes.h"
 #include "test_bundle.h"
 
 namespace {
@@ -20,10 +27,53 @@ struct BadInputCase {
     int exit_status;
     std::vector<std::string> messages;  // each must appear on standard error
     bool probe_runs;
+    // Further checks of what the run left behind (log files, the probe's report); may be empty.
+    std::function<void(const BundleCopy&, const ProcessRun&)> outcome = nullptr;
 };
 
 void set_entry(BundleCopy& copy, const std::string& xml_value) {
     write_file(copy.contents() / "Info.plist", info_plist_with_entry(xml_value));
+}
+
+std::string file_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Both streams went to the log directory `logs`, each into its own file.
+void expect_streams_in(const fs::path& logs, const ProcessRun& run) {
+    EXPECT_EQ(run.out, "");
+    ProbeReport report = parse_probe_report(file_text(logs / "stdout.log"));
+    EXPECT_TRUE(report.ran) << "stdout.log: " << file_text(logs / "stdout.log");
+    EXPECT_EQ(report.arguments, (std::vector<std::string>{"--exit=9"}));
+    const std::string err = file_text(logs / "stderr.log");
+    EXPECT_NE(err.find("StartupProbe: finished with status 9"), std::string::npos) << "stderr.log: " << err;
+    EXPECT_EQ(err.find("\targ\t"), std::string::npos) << "the probe's report went to stderr.log";
+}
+
+// Moves the bundle copy under `directory` (made in the copy's root) and starts it there.
+void move_bundle_under(BundleCopy& b, const std::string& directory, fs::path& program) {
+    fs::create_directory(b.root() / directory);
+    fs::rename(b.app(), b.root() / directory / b.app().filename());
+    program = b.root() / directory / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
+}
+
+// Nests the bundle copy so deep that its whole path is longer than PATH_MAX, using only short
+// paths on the way; the program is then named relative to a working directory within the limit.
+void nest_beyond_path_max(BundleCopy& b, ProcessOptions& o, fs::path& program) {
+    const std::string level(200, 'd');
+    fs::create_directory(b.root() / "n");
+    fs::rename(b.app(), b.root() / "n" / b.app().filename());
+    const int levels = 22;  // 22 * 201 bytes: past PATH_MAX (4096)
+    for (int i = 0; i < levels; ++i) {
+        fs::create_directory(b.root() / "t");
+        fs::rename(b.root() / "n", b.root() / "t" / level);
+        fs::rename(b.root() / "t", b.root() / "n");
+    }
+    fs::path start = b.root() / "n", rest;
+    for (int i = 0; i < levels; ++i) (i < levels / 2 ? start : rest) /= level;
+    o.working_directory = start.string();
+    program = rest / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
 }
 
 std::string missing_entry_text(const std::string& name, const fs::path& managed) {
@@ -115,10 +165,17 @@ TEST(BadInput, EachCaseFailsClearly) {
          [](BundleCopy& b, ProcessOptions&, fs::path&) {
              write_file(b.managed() / "machine.config", "<configuration>\xff\xfe</configuration>");
          },
-         kProbeStatus, {"machine.config' is not UTF-8 text; the runtime starts without it"}, true},
+         kProbeStatus,
+         {"machine.config' is not UTF-8 text; using the system Mono's '/etc/mono/4.5/machine.config' instead"}, true,
+         [](const BundleCopy&, const ProcessRun& run) { EXPECT_EQ(parse_probe_report(run.out).configuration, "read"); }},
         {"config is not UTF-8",
          [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "config", "\xc0\xaf"); },
-         kProbeStatus, {"/config' is not UTF-8 text; the runtime starts without it"}, true},
+         kProbeStatus, {"/config' is not UTF-8 text; using the system Mono's '/etc/mono/config' instead"}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             ProbeReport report = parse_probe_report(run.out);
+             EXPECT_EQ(report.configuration, "read");
+             EXPECT_NE(report.open_files, "") << "the runtime's native helpers were not found";
+         }},
         {"log directory under a file",
          [](BundleCopy& b, ProcessOptions& o, fs::path&) {
              write_file(b.root() / "plain-file", "x");
@@ -133,16 +190,153 @@ TEST(BadInput, EachCaseFailsClearly) {
          1, {"exists and is not a directory"}, false},
         {"MONO_ENV_OPTIONS with an open quote",
          [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "--debug=casts '--verbose"; },
-         1, {"MONO_ENV_OPTIONS cannot be read: unterminated single quote"}, false},
+         1, {"MONO_ENV_OPTIONS cannot be read: Unmatched quotes in value: [--debug=casts '--verbose]"}, false},
+        // As `mono` takes them: a trailing backslash is dropped, an empty token is no token.
         {"MONO_ENV_OPTIONS ending in a backslash",
-         [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "--debug=casts \\"; },
-         1, {"MONO_ENV_OPTIONS cannot be read: trailing backslash"}, false},
+         [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "--verbose\\"; },
+         kProbeStatus, {}, true},
+        {"MONO_ENV_OPTIONS holding an empty token",
+         [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "'' --debug=casts \"\""; },
+         kProbeStatus, {}, true},
         {"executable outside a bundle",
          [](BundleCopy& b, ProcessOptions&, fs::path& program) {
              program = b.root() / "Kestavo";
              fs::copy_file(b.executable(), program);
          },
          1, {"is not inside an application bundle"}, false},
+        // Standard descriptors closed: each stream still reaches its own log file.
+        {"stdout closed, with a log directory",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = (b.root() / "logs").string();
+             o.closed_descriptors = {1};
+         },
+         kProbeStatus, {}, false, [](const BundleCopy& b, const ProcessRun& run) { expect_streams_in(b.root() / "logs", run); }},
+        {"stdin, stdout and stderr closed, with a log directory",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = (b.root() / "logs").string();
+             o.closed_descriptors = {0, 1, 2};
+         },
+         kProbeStatus, {}, false, [](const BundleCopy& b, const ProcessRun& run) { expect_streams_in(b.root() / "logs", run); }},
+        {"relative log directory",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = "logs";
+             o.working_directory = b.root().string();
+         },
+         kProbeStatus, {}, false,
+         [](const BundleCopy& b, const ProcessRun& run) {
+             expect_streams_in(b.root() / "logs", run);
+             EXPECT_FALSE(fs::exists(b.contents() / "Resources" / "logs")) << "logs made among the resources";
+         }},
+        {"stdout.log is a FIFO without a reader",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             fs::create_directory(b.root() / "logs");
+             ASSERT_EQ(mkfifo((b.root() / "logs" / "stdout.log").c_str(), 0644), 0);
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = (b.root() / "logs").string();
+         },
+         1, {"cannot open the log file '", "stdout.log': No such device or address"}, false},
+        {"stderr.log is a FIFO with a reader",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             fs::create_directory(b.root() / "logs");
+             const fs::path fifo = b.root() / "logs" / "stderr.log";
+             ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+             // Held open for reading by the test process, so that only the check can refuse it.
+             static int reader = -1;
+             if (reader >= 0) close(reader);
+             reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             o.environment["KESTAVO_LAUNCHER_LOG_DIR"] = (b.root() / "logs").string();
+         },
+         1, {"stderr.log': it is not a regular file"}, false},
+        // The common release layout: MonoBundle -> current/MonoBundle, current -> releases/v1.
+        {"MonoBundle reached through a directory link",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             fs::create_directories(b.root() / "releases" / "v1");
+             fs::rename(b.managed(), b.root() / "releases" / "v1" / "MonoBundle");
+             fs::create_directory_symlink("releases/v1", b.root() / "current");
+             fs::create_directory_symlink(b.root() / "current" / "MonoBundle", b.managed());
+         },
+         kProbeStatus, {}, true},
+        {"an argument that is not UTF-8",
+         [](BundleCopy&, ProcessOptions& o, fs::path&) {
+             o.environment["MONO_EXTERNAL_ENCODINGS"] = "UTF-8:ISO-8859-1";
+             o.extra_arguments = {"caf\xe9"};
+         },
+         kProbeStatus, {}, true},
+        {"an environment variable that is not UTF-8",
+         [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["SOME_VAR"] = "caf\xe9"; },
+         kProbeStatus, {"StartupProbe: cannot list the environment"}, true},
+        {"a bundle under a directory that is not UTF-8, PWD unset",
+         [](BundleCopy& b, ProcessOptions& o, fs::path& program) {
+             move_bundle_under(b, "caf\xe9", program);
+             o.environment["PWD"] = std::nullopt;
+             fs::remove(b.root() / "caf\xe9" / "Probe.app" / "Contents" / "MonoBundle" / "StartupProbe.exe");
+         },
+         1, {"/caf\xe9/Probe.app/Contents' is not UTF-8 text; the runtime cannot load from it"}, false},
+        {"a bundle path longer than PATH_MAX", nest_beyond_path_max,
+         1, {"cannot read the executable's own path: File name too long"}, false},
+        {"MonoBundle cannot be searched",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             fs::permissions(b.root(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+             fs::permissions(b.managed(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             if (geteuid() == 0) o.user = 65534;  // root searches any directory
+         },
+         1, {"cannot look for the entry assembly", "StartupProbe.exe': Permission denied"}, false,
+         [](const BundleCopy& b, const ProcessRun& run) {
+             EXPECT_EQ(run.err.find("Could not find"), std::string::npos) << run.err;
+             fs::permissions(b.managed(), fs::perms::owner_all);
+         }},
+        {"CFBundleIdentifier that is a path",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist",
+                        plist_document("<dict><key>CFBundleIdentifier</key><string>../../../../tmp/evil</string>"
+                                       "<key>MonoBundleExecutable</key><string>StartupProbe.exe</string></dict>"));
+         },
+         kProbeStatus, {"CFBundleIdentifier '../../../../tmp/evil' is not a reverse-DNS name; MONO_REGISTRY_PATH is not set"},
+         true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_EQ(parse_probe_report(run.out).variable("MONO_REGISTRY_PATH"), std::nullopt);
+         }},
+        {"MonoBundleExecutable holding a NUL",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { set_entry(b, "<string>StartupProbe.exe&#0;/../../x</string>"); },
+         1, {"unusable Info.plist", "the value of 'MonoBundleExecutable' holds a NUL character"}, false},
+        // Info.plist beyond the reader's limits, in each format.
+        {"Info.plist nested deep, XML",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", nested_xml_plist(60000)); },
+         1, {"unusable Info.plist", "Info.plist' is unreadable: it is nested deeper than 64 levels"}, false},
+        {"Info.plist nested deep, text",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", nested_text_plist(200000)); },
+         1, {"Info.plist' is unreadable: it is nested deeper than 64 levels"}, false},
+        {"Info.plist nested deep, binary",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", nested_binary_plist(200)); },
+         1, {"Info.plist' is unreadable: it is nested deeper than 64 levels"}, false},
+        {"Info.plist nested within the limit",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", nested_xml_plist(62));
+             fs::copy_file(b.managed() / "StartupProbe.exe", b.managed() / "Kestavo.exe");
+         },
+         kProbeStatus, {}, true},
+        {"Info.plist of binary arrays holding each other",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", binary_plist({binary_dict({1}, {2}), binary_ascii("K"),
+                                                                    binary_array({3, 3, 2}), binary_array({2, 3, 2})}));
+         },
+         1, {"Info.plist' is unreadable: its binary object 2 contains itself"}, false},
+        {"Info.plist of binary arrays doubling",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             std::vector<std::string> objects{binary_dict({1}, {2}), binary_ascii("K")};
+             for (unsigned char i = 0; i < 40; ++i) objects.push_back(binary_array({static_cast<unsigned char>(3 + i), static_cast<unsigned char>(3 + i)}));
+             objects.push_back(binary_ascii("x"));
+             write_file(b.contents() / "Info.plist", binary_plist(objects));
+         },
+         1, {"Info.plist' is unreadable: it holds more than 100000 objects"}, false},
+        {"Info.plist is 4 KiB of zeros",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", std::string(4096, '\0')); },
+         1, {"Info.plist' is unreadable: it is not an XML, binary or text property list"}, false},
+        {"Info.plist binary with an undecodable string",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", binary_plist({binary_dict({1}, {2}), binary_ascii("CFBundleName"),
+                                                                    binary_ascii("caf\xe9")}));
+         },
+         1, {"unusable Info.plist", "Info.plist' is unreadable: the toolkit's property-list reader failed on it"}, false},
     };
     for (const BadInputCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,11 +344,14 @@ TEST(BadInput, EachCaseFailsClearly) {
         ProcessOptions options;
         fs::path program = copy.executable();
         c.breakage(copy, options, program);
-        ProcessRun run = run_process(program.string(), {"--exit=" + std::to_string(kProbeStatus)}, options);
+        std::vector<std::string> arguments{"--exit=" + std::to_string(kProbeStatus)};
+        arguments.insert(arguments.end(), options.extra_arguments.begin(), options.extra_arguments.end());
+        ProcessRun run = run_process(program.string(), arguments, options);
         EXPECT_TRUE(run.exited) << "timed out: " << run.timed_out;
         EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
         for (const std::string& message : c.messages) EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(parse_probe_report(run.out).ran, c.probe_runs) << run.out;
+        if (c.outcome) c.outcome(copy, run);
     }
 }
 

@@ -1,6 +1,9 @@
 // Starts the built Probe.app as a user would and reads, from inside its entry point, how it was started.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <string.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -115,6 +118,67 @@ TEST(ProbeBundle, ArgumentsReachTheEntryPointUnchanged) {
     EXPECT_EQ(report.arguments, arguments);
 }
 
+// The probe run by the real `mono` driver, for comparing what reaches the entry point.
+ProcessRun run_with_mono(const std::vector<std::string>& arguments, const ProcessOptions& options) {
+    std::vector<std::string> mono_arguments{(probe_managed() / "StartupProbe.exe").string()};
+    mono_arguments.insert(mono_arguments.end(), arguments.begin(), arguments.end());
+    return run_process("/usr/bin/mono", mono_arguments, options);
+}
+
+// Bytes that are not UTF-8 reach the runtime unchanged; the runtime decodes them as
+// MONO_EXTERNAL_ENCODINGS says, for the launcher exactly as for `mono`.
+TEST(ProbeBundle, ArgumentsReachTheEntryPointAsMonoPassesThem) {
+    const std::vector<std::string> arguments{"caf\xe9", "plain", "\xff\xfe", "ünï ✓", "--exit=0"};
+    ProcessOptions options;
+    options.environment = {{"MONO_EXTERNAL_ENCODINGS", "UTF-8:ISO-8859-1"}};
+    ProcessRun with_mono = run_with_mono(arguments, options);
+    ProbeReport expected = parse_probe_report(with_mono.out);
+    ASSERT_TRUE(expected.ran) << with_mono.err;
+    ProbeReport report = run_probe(arguments, options, 0);
+    EXPECT_EQ(report.arguments, expected.arguments);
+    EXPECT_EQ(report.arguments.size(), arguments.size());
+}
+
+// MONO_ENV_OPTIONS given to `mono` and to the launcher, with the probe itself as its first token:
+// the driver then takes the remaining tokens as the probe's arguments, so the probe reports the
+// exact tokens each split. The launcher's own driver arguments follow them.
+TEST(ProbeBundle, MonoEnvOptionsSplitAsMonoSplitsThem) {
+    const std::string probe = (probe_managed() / "StartupProbe.exe").string();
+    const char* texts[] = {
+        "plain",       "'a b' c",         "''",           "x '' y \"\"",  "--verbose\\",
+        "'a\\b'",    "\"a\\\"b\"",  "a\\ b",      "'it''s'",        "tab\there\tand\nnewline",
+        "cr\rstays",  "pre'q q'post",   "'one \" two'", "\"one ' two\"", "caf\xc3\xa9 ✓",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ProcessOptions options;
+        options.environment = {{"MONO_ENV_OPTIONS", probe + " " + text}};
+        ProcessRun with_mono = run_process("/usr/bin/mono", {}, options);
+        ProbeReport expected = parse_probe_report(with_mono.out);
+        ASSERT_TRUE(expected.ran) << with_mono.err;
+        ProcessRun run = run_process(bundle_executable(probe_app()).string(), {}, options);
+        EXPECT_EQ(run.exit_status, with_mono.exit_status) << run.err;
+        std::vector<std::string> tokens = parse_probe_report(run.out).arguments;
+        const std::vector<std::string> launcher_own{"--debug", "--runtime=mobile", probe};
+        ASSERT_GE(tokens.size(), launcher_own.size()) << run.err;
+        EXPECT_EQ(std::vector<std::string>(tokens.end() - 3, tokens.end()), launcher_own);
+        tokens.resize(tokens.size() - 3);
+        EXPECT_EQ(tokens, expected.arguments);
+    }
+    for (const char* text : {"'open", "\"open", "a 'b\\'"}) {
+        SCOPED_TRACE(text);
+        ProcessOptions options;
+        options.environment = {{"MONO_ENV_OPTIONS", text}};
+        ProcessRun with_mono = run_process("/usr/bin/mono", {probe}, options);
+        ProcessRun run = run_process(bundle_executable(probe_app()).string(), {}, options);
+        const std::string message = std::string("Unmatched quotes in value: [") + text + "]";
+        EXPECT_NE(with_mono.err.find(message), std::string::npos) << with_mono.err;
+        EXPECT_NE(run.err.find("MONO_ENV_OPTIONS cannot be read: " + message), std::string::npos) << run.err;
+        EXPECT_EQ(run.exit_status, with_mono.exit_status);
+        EXPECT_FALSE(parse_probe_report(run.out).ran);
+    }
+}
+
 TEST(ProbeBundle, ExitStatusIsTheEntryPoints) {
     for (int status : {0, 1, 42, 255}) {
         ProcessRun run;
@@ -170,6 +234,29 @@ TEST(ProbeBundle, ASymlinkToTheExecutableStillFindsTheBundle) {
     ProcessRun run = run_process(link.string(), {"--exit=6"});
     EXPECT_EQ(run.exit_status, 6) << run.err;
     EXPECT_EQ(parse_probe_report(run.out).working_directory, probe_resources().string());
+}
+
+// Foundation is in its multi-threaded mode by the time managed code runs; plain `mono` has no
+// Foundation at all, which shows that the probe's question is answered by the launcher's process.
+TEST(ProbeBundle, FoundationIsMultiThreadedBeforeTheRuntimeRuns) {
+    EXPECT_EQ(run_probe({}, {}, 0).foundation_threads, "multi");
+    ProcessRun with_mono = run_with_mono({}, {});
+    EXPECT_EQ(parse_probe_report(with_mono.out).foundation_threads, "") << with_mono.err;
+}
+
+// A handler installed before the launcher (here by the start-up hook) still receives the crash
+// signals that the runtime does not handle: raised from native code, each one reaches it.
+TEST(SignalRecorderBundle, EarlierHandlersStillReceiveCrashSignals) {
+    const fs::path app = fs::canonical(SIGNAL_RECORDER_APP);
+    for (int signal_number : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
+        SCOPED_TRACE(strsignal(signal_number));
+        ProcessRun run = run_process(bundle_executable(app).string(), {"--raise=" + std::to_string(signal_number)});
+        EXPECT_TRUE(parse_probe_report(run.out).ran) << run.err;
+        EXPECT_TRUE(run.exited) << "timed out: " << run.timed_out;
+        EXPECT_EQ(run.exit_status, 100 + signal_number) << run.err;
+        const std::string marker = std::string("recorded signal ") + (signal_number < 10 ? "0" : "") + std::to_string(signal_number);
+        EXPECT_NE(run.err.find(marker), std::string::npos) << run.err;
+    }
 }
 
 TEST(SetupRefusingBundle, ExitsWithMinusOneBeforeLookingAtTheBundle) {

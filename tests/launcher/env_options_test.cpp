@@ -1,3 +1,5 @@
+// The expected tokens are how Mono's driver splits MONO_ENV_OPTIONS (checked against the real
+// `mono` in bundle_run_test.cpp); written out here so that a change of splitter shows.
 #include <gtest/gtest.h>
 
 #include "env_options.h"
@@ -11,21 +13,22 @@ struct SplitCase {
     std::vector<std::string> tokens;
 };
 
-TEST(EnvOptions, SplitsWellFormedText) {
+TEST(EnvOptions, SplitsAsTheRuntimeDoes) {
     const SplitCase cases[] = {
         {"", {}},
-        {"   \t ", {}},
+        {"   \t \n", {}},
         {"--verbose", {"--verbose"}},
         {"  --debug=casts   --verbose  ", {"--debug=casts", "--verbose"}},
-        {"\t--a\n--b\r", {"--a", "--b"}},
+        {"\t--a\n--b\r", {"--a", "--b\r"}},  // a carriage return is not a separator
         {"'--gc-params=a b'", {"--gc-params=a b"}},
-        {"\"--x=\\\"q\\\" \\\\\"", {"--x=\"q\" \\"}},
-        {"\"a\\b\"", {"a\\b"}},          // a backslash before another character stays inside double quotes
-        {"'a\\b'", {"a\\b"}},            // and always inside single quotes
+        {"''", {}},                            // empty tokens are dropped
+        {"\"\" x ''", {"x"}},
+        {"--verbose\\", {"--verbose"}},         // a trailing backslash is dropped
+        {"'a\\b'", {"ab"}},                    // a backslash escapes inside single quotes too
+        {"'a\\'b'", {"a'b"}},
+        {"\"a\\\"b\"", {"a\"b"}},
         {"pre'quoted part'post", {"prequoted partpost"}},
         {"a\\ b c", {"a b", "c"}},
-        {"''", {""}},
-        {"\"\" x", {"", "x"}},
         {"--opt='single \" double'", {"--opt=single \" double"}},
     };
     for (const SplitCase& c : cases) {
@@ -35,16 +38,10 @@ TEST(EnvOptions, SplitsWellFormedText) {
     }
 }
 
-TEST(EnvOptions, RejectsUnterminatedTextWithoutTokens) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"--a '--b", "unterminated single quote"},
-        {"\"--a", "unterminated double quote"},
-        {"\"--a\\\"", "unterminated double quote"},
-        {"--a \\", "trailing backslash"},
-    };
-    for (const auto& [text, reason] : cases) {
+TEST(EnvOptions, RejectsUnmatchedQuotesWithoutTokens) {
+    for (const char* text : {"--a '--b", "\"--a", "'x\\'", "--a \"b'"}) {
         launcher::EnvOptions options = split_env_options(text);
-        EXPECT_NE(options.error.find(reason), std::string::npos) << text << " gave '" << options.error << "'";
+        EXPECT_EQ(options.error, std::string("Unmatched quotes in value: [") + text + "]") << text;
         EXPECT_TRUE(options.tokens.empty()) << text;
     }
 }

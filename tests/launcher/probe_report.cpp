@@ -1,12 +1,19 @@
 #include "probe_report.h"
 
+#include <ctype.h>
+
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
+bool is_hex(const std::string& text) {
+    if (text.size() % 2 != 0) return false;
+    for (char c : text)
+        if (!isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 std::string from_hex(const std::string& hex) {
-    if (hex.size() % 2 != 0) throw std::runtime_error("odd hex field: " + hex);
     std::string bytes;
     for (size_t i = 0; i < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return bytes;
@@ -35,7 +42,8 @@ ProbeReport parse_probe_report(const std::string& output) {
     std::string line;
     while (std::getline(lines, line)) {
         std::vector<std::string> fields = split_tabs(line);
-        if (fields.size() < 2) continue;
+        // Other output (a crash report, say) can hold tabs too; only hex fields are the probe's.
+        if (fields.size() < 2 || !is_hex(fields[1]) || (fields.size() > 2 && !is_hex(fields[2]))) continue;
         const std::string& kind = fields[0];
         std::string value = from_hex(fields[1]);
         if (kind == "arg") report.arguments.push_back(value);
@@ -45,6 +53,8 @@ ProbeReport parse_probe_report(const std::string& output) {
         else if (kind == "image-runtime") report.image_runtime_version = value;
         else if (kind == "cast") report.cast_message = value;
         else if (kind == "open-files") report.open_files = value;
+        else if (kind == "foundation-threads") report.foundation_threads = value;
+        else if (kind == "configuration") report.configuration = value;
         else continue;
         report.ran = true;
     }

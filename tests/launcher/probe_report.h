@@ -15,6 +15,8 @@ struct ProbeReport {
     std::string image_runtime_version;
     std::string cast_message;
     std::string open_files;
+    std::string foundation_threads;
+    std::string configuration;
 
     std::optional<std::string> variable(const std::string& name) const;
 };

@@ -50,6 +50,13 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     if (null_fd >= 0) dup2(null_fd, STDIN_FILENO);
     if (options.open_files && setrlimit(RLIMIT_NOFILE, &*options.open_files) != 0) _exit(126);
     if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(126);
+    if (options.user && (setgid(*options.user) != 0 || setuid(*options.user) != 0)) _exit(126);
+    if (options.file_size_limit) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {*options.file_size_limit, *options.file_size_limit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    for (int fd : options.closed_descriptors) close(fd);
     execve(program.c_str(), argv, envp);
     _exit(127);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <map>
 #include <optional>
@@ -22,6 +23,11 @@ struct ProcessOptions {
     std::map<std::string, std::optional<std::string>> environment;
     std::optional<struct rlimit> open_files;
     std::string working_directory;  // empty: this process's
+    std::vector<int> closed_descriptors;  // of 0, 1 and 2: closed in the child instead
+    std::optional<uid_t> user;
+    // A limit on the size of any file the child writes; writes past it fail (SIGXFSZ is ignored).
+    std::optional<rlim_t> file_size_limit;
+    std::vector<std::string> extra_arguments;  // for callers that build the arguments from options            // the child runs as this user (and its group of the same number)
     int time_limit_seconds = 90;
 };
 

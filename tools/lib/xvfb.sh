@@ -1,26 +1,65 @@
 # Sourced by the tools: gives the process a display, starting Xvfb when there is none.
-# ensure_display: when DISPLAY is empty, starts Xvfb on a free display number, exports DISPLAY, and
-# stops that server when the calling shell exits.
+# ensure_display: when DISPLAY is empty, starts Xvfb on a free display number, exports DISPLAY,
+# sets KESTAVO_XVFB_PID (not exported: a child must not stop its parent's server), and stops that
+# server, waiting until it is gone, when the calling shell exits.
+source "$(dirname "${BASH_SOURCE[0]}")/cleanup.sh"
+
+stop_xvfb() {
+  [ -n "${KESTAVO_XVFB_PID:-}" ] || return 0
+  stop_process "$KESTAVO_XVFB_PID"
+  KESTAVO_XVFB_PID=
+}
+
+# start_xvfb: starts Xvfb on a free display number; sets KESTAVO_XVFB_PID and KESTAVO_XVFB_DISPLAY
+# (":N"), or says why it could not and returns 1. Starts are taken one at a time (a lock in /tmp):
+# two servers choosing a number at once can pick the same one, and the loser removes the winner's
+# socket as it fails.
+start_xvfb() {
+  local number_file log lock= attempt tries
+  number_file=$(mktemp)
+  log=$(mktemp)
+  if exec {lock}>>"${TMPDIR:-/tmp}/kestavo-xvfb-start.lock"; then
+    flock "$lock" || true
+  fi 2>/dev/null
+  KESTAVO_XVFB_PID=
+  KESTAVO_XVFB_DISPLAY=
+  for attempt in 1 2 3; do
+    : >"$number_file"
+    # -displayfd: Xvfb picks a free number and writes it once it accepts connections.
+    if [ -n "$lock" ]; then
+      Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 {lock}>&- &
+    else
+      Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+    fi
+    KESTAVO_XVFB_PID=$!
+    tries=0
+    while ! grep -q . "$number_file" && [ "$tries" -lt 100 ] && kill -0 "$KESTAVO_XVFB_PID" 2>/dev/null; do
+      tries=$((tries + 1))
+      sleep 0.1
+    done
+    if grep -q . "$number_file"; then
+      KESTAVO_XVFB_DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+      break
+    fi
+    stop_xvfb
+  done
+  [ -z "$lock" ] || exec {lock}>&-
+  if [ -z "$KESTAVO_XVFB_DISPLAY" ]; then
+    echo "could not start Xvfb (3 attempts); its output:" >&2
+    sed 's/^/  /' "$log" >&2
+  fi
+  rm -f "$number_file" "$log"
+  [ -n "$KESTAVO_XVFB_DISPLAY" ]
+}
 
 ensure_display() {
   [ -n "${DISPLAY:-}" ] && return 0
-  local number_file
-  number_file=$(mktemp)
-  # -displayfd: Xvfb picks a free number and writes it once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  KESTAVO_XVFB_PID=$!
-  trap 'kill "$KESTAVO_XVFB_PID" 2>/dev/null || true' EXIT
-  local tries=0
-  while [ ! -s "$number_file" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$KESTAVO_XVFB_PID" 2>/dev/null; then
-      echo "could not start Xvfb" >&2
-      rm -f "$number_file"
-      return 1
-    fi
-    sleep 0.1
-  done
-  export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
-  rm -f "$number_file"
-  echo "started Xvfb on display $DISPLAY" >&2
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "no DISPLAY, and Xvfb is not installed: run tools/bootstrap (or: sudo apt-get install xvfb)" >&2
+    return 1
+  fi
+  on_exit stop_xvfb
+  start_xvfb || return 1
+  export DISPLAY=$KESTAVO_XVFB_DISPLAY
+  echo "started Xvfb (process $KESTAVO_XVFB_PID) on display $DISPLAY" >&2
 }

@@ -1,6 +1,7 @@
 // A recursive mutex for short critical sections on hot paths: one compare-and-swap to take it,
 // one exchange to give it back, inline; a thread that already holds it only counts. Waiters
-// sleep on a futex. Constant-initialised, so it works from process start.
+// sleep on a futex. Constant-initialised, so it works from process start. BasicLockable: take it
+// with std::lock_guard. The bridge's locks and their order: locks.h.
 #pragma once
 
 #include <linux/futex.h>

@@ -20,9 +20,19 @@ struct ManagedPeerSlot {
     ~ManagedPeerSlot() { peer_slot_release(this); }
 };
 
-// The word first, then the owner: a reader that sees the owner also sees its word.
+// The slot is read and written without a lock, from any thread. Each store releases and each
+// load acquires, which on x86-64 are plain moves: the word is stored first, then the owner, so
+// a reader that sees the owner also sees its word, and a reader that sees a word also sees the
+// GC handle made before it.
 inline void peer_slot_store(ManagedPeerSlot& slot, int32_t word, id owner) {
-    slot.gc_handle = word;
-    asm volatile("" : : : "memory");
-    slot.native_object = owner;
+    __atomic_store_n(&slot.gc_handle, word, __ATOMIC_RELEASE);
+    __atomic_store_n(&slot.native_object, owner, __ATOMIC_RELEASE);
+}
+
+inline int32_t peer_slot_word(const ManagedPeerSlot& slot) {
+    return __atomic_load_n(&slot.gc_handle, __ATOMIC_ACQUIRE);
+}
+
+inline id peer_slot_owner(const ManagedPeerSlot& slot) {
+    return __atomic_load_n(&slot.native_object, __ATOMIC_ACQUIRE);
 }

@@ -19,6 +19,6 @@
 // @implementation and head its method list: release, retain, getGCHandle, setGCHandle:.
 #define MANAGED_PEER_SLOT_METHODS                                                          \
     -(void)setGCHandle:(int32_t)word { peer_slot_store(__monoObjectGCHandle, word, self); } \
-    -(int32_t)getGCHandle { return __monoObjectGCHandle.gc_handle; }                        \
+    -(int32_t)getGCHandle { return peer_slot_word(__monoObjectGCHandle); }                  \
     -(id)retain { return bridge_retain_trampoline(self, _cmd); }                            \
     -(void)release { bridge_release_trampoline(self, _cmd); }
