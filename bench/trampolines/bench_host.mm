@@ -71,7 +71,7 @@ void keep_alive_pinned(MonoObject* managed) {
 
 int64_t managed_peer_lookups() {
     std::string error;
-    MonoObject* boxed = host().invoke_static("PlatformBinding", "ObjCRuntime.Runtime:get_ManagedPeerLookups()",
+    MonoObject* boxed = host().invoke_static("PlatformBinding", "Kestavo.Bridging.Runtime:get_ManagedPeerLookups()",
                                              nullptr, &error);
     if (!error.empty()) fail("ManagedPeerLookups threw " + error);
     return unbox_int64(boxed);

@@ -1,9 +1,10 @@
 using System;
+using System.IO;
 using System.Runtime.InteropServices;
 
 namespace Kestavo {
-	// The application's diagnostics: one line each, written at once so that nothing is lost when
-	// the application object ends the process. Errors go to standard error and the system log.
+	// Every line the application writes: one line each, flushed at once so that nothing is lost
+	// when the application object ends the process. Errors go to standard error and the system log.
 	public static class AppLog {
 		const int LogErr = 3;  // LOG_ERR
 
@@ -12,16 +13,23 @@ namespace Kestavo {
 
 		public static void Line (string text)
 		{
-			Console.Out.WriteLine (text);
-			Console.Out.Flush ();
+			Write (Console.Out, text);
 		}
 
-		public static void Error (string text)
+		// An error, and optionally text that explains it (the usage) on standard error only.
+		public static void Error (string text, string explanation = null)
 		{
 			string line = "Kestavo: error: " + text;
-			Console.Error.WriteLine (line);
-			Console.Error.Flush ();
+			Write (Console.Error, line);
 			syslog (LogErr, "%s", line);
+			if (explanation != null)
+				Write (Console.Error, explanation);
+		}
+
+		static void Write (TextWriter stream, string text)
+		{
+			stream.WriteLine (text);
+			stream.Flush ();
 		}
 	}
 }

@@ -3,7 +3,7 @@ using System.IO;
 
 using AppKit;
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Kestavo {
 	// The application's run, from the command line to the main window, for Program and
@@ -16,16 +16,15 @@ namespace Kestavo {
 			AppOptions options;
 			string error;
 			if (!AppOptions.TryParse (args, out options, out error)) {
-				AppLog.Error (error);
-				Console.Error.WriteLine (AppOptions.Usage);
+				AppLog.Error (error, AppOptions.Usage);
 				return 2;
 			}
 			if (options.ShowHelp) {
-				Console.WriteLine (AppOptions.Usage);
+				AppLog.Line (AppOptions.Usage);
 				return 0;
 			}
 			if (options.ShowVersion) {
-				Console.WriteLine ("Kestavo " + AppOptions.Version);
+				AppLog.Line ("Kestavo " + AppOptions.Version);
 				return 0;
 			}
 			Options = options;

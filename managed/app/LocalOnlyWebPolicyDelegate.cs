@@ -1,36 +1,36 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 using WebKit;
 
 namespace Kestavo {
 	// The web view's policy delegate: decides every navigation and every new window through the
 	// local-only policy of the bundle's resources directory.
-	[Register ("Kestavo_LocalOnlyWebPolicyDelegate")]
+	[NativeClass ("Kestavo_LocalOnlyWebPolicyDelegate")]
 	public class LocalOnlyWebPolicyDelegate : NSObject {
 		LocalOnlyPolicy policy;
 
-		[Export ("init")]
+		[NativeSelector ("init")]
 		public LocalOnlyWebPolicyDelegate () : base ()
 		{
-			Console.WriteLine ("LocalOnlyWebPolicyDelegate: init");
+			AppLog.Line ("LocalOnlyWebPolicyDelegate: init");
 			policy = PolicyForResources ();
 		}
 
 		public LocalOnlyWebPolicyDelegate (IntPtr handle) : base (handle)
 		{
-			Console.WriteLine ("LocalOnlyWebPolicyDelegate: bound to an existing native object");
+			AppLog.Line ("LocalOnlyWebPolicyDelegate: bound to an existing native object");
 			policy = PolicyForResources ();
 		}
 
-		[Export ("webView:decidePolicyForNavigationAction:request:frame:decisionListener:")]
+		[NativeSelector ("webView:decidePolicyForNavigationAction:request:frame:decisionListener:")]
 		public void DecidePolicyForNavigation (WebView webView, NSDictionary actionInformation, NSUrlRequest request, WebFrame frame, IWebPolicyDecisionListener decisionListener)
 		{
 			PolicyAnswer.Navigation (policy, request, decisionListener);
 		}
 
-		[Export ("webView:decidePolicyForNewWindowAction:request:newFrameName:decisionListener:")]
+		[NativeSelector ("webView:decidePolicyForNewWindowAction:request:newFrameName:decisionListener:")]
 		public void DecidePolicyForNewWindow (WebView webView, NSDictionary actionInformation, NSUrlRequest request, string newFrameName, IWebPolicyDecisionListener decisionListener)
 		{
 			PolicyAnswer.NewWindow (policy, request, newFrameName, decisionListener);
@@ -41,7 +41,7 @@ namespace Kestavo {
 		{
 			try {
 				var made = new LocalOnlyPolicy (ResourceDirectory.Path);
-				Console.WriteLine ("LocalOnlyWebPolicyDelegate: allows files inside " + made.Root);
+				AppLog.Line ("LocalOnlyWebPolicyDelegate: allows files inside " + made.Root);
 				return made;
 			} catch (Exception e) {
 				AppLog.Error ("no local-only policy: " + e.Message);

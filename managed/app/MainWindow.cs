@@ -2,41 +2,41 @@ using System;
 
 using AppKit;
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 using WebKit;
 
 namespace Kestavo {
 	// The application window, decoded from the interface file, with the web view as its outlet.
-	[Register ("MainWindow")]
+	[NativeClass ("MainWindow")]
 	public class MainWindow : NSWindow {
 		WebView mainWebView;
 
-		[Export ("initWithCoder:")]
+		[NativeSelector ("initWithCoder:")]
 		public MainWindow (NSCoder coder) : base (coder)
 		{
-			Console.WriteLine ("MainWindow: initWithCoder:");
+			AppLog.Line ("MainWindow: initWithCoder:");
 		}
 
 		// Binds a native window made through an initialiser this class does not export.
 		public MainWindow (IntPtr handle) : base (handle)
 		{
-			Console.WriteLine ("MainWindow: bound to an existing native object");
+			AppLog.Line ("MainWindow: bound to an existing native object");
 		}
 
-		[Export ("awakeFromNib")]
+		[NativeSelector ("awakeFromNib")]
 		public void AwakeFromNib ()
 		{
-			Console.WriteLine ("MainWindow: awakeFromNib");
+			AppLog.Line ("MainWindow: awakeFromNib");
 		}
 
-		[Export ("MainWebView")]
+		[NativeSelector ("MainWebView")]
 		public WebView MainWebView {
 			get {
-				Console.WriteLine ("MainWindow: MainWebView");
+				AppLog.Line ("MainWindow: MainWebView");
 				return mainWebView;
 			}
 			set {
-				Console.WriteLine ("MainWindow: setMainWebView: " + (value != null ? "connected" : "cleared"));
+				AppLog.Line ("MainWindow: setMainWebView: " + (value != null ? "connected" : "cleared"));
 				mainWebView = value;
 			}
 		}

@@ -2,42 +2,42 @@ using System;
 
 using AppKit;
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Kestavo {
 	// Owns the main window once the interface file has been loaded.
-	[Register ("MainWindowController")]
+	[NativeClass ("MainWindowController")]
 	public class MainWindowController : NSWindowController {
-		[Export ("initWithCoder:")]
+		[NativeSelector ("initWithCoder:")]
 		public MainWindowController (NSCoder coder) : base (coder)
 		{
-			Console.WriteLine ("MainWindowController: initWithCoder:");
+			AppLog.Line ("MainWindowController: initWithCoder:");
 		}
 
 		// The controller of the bundle's interface file, which it owns: made by managed code
 		// (`new`) or natively through `init`, it is initialised with the file's path.
-		[Export ("init")]
+		[NativeSelector ("init")]
 		public MainWindowController () : base (NSObjectFlag.Empty)
 		{
-			Console.WriteLine ("MainWindowController: init");
+			AppLog.Line ("MainWindowController: init");
 			InitializeWithWindowNibPath (ResourceDirectory.InterfaceFile, this);
 		}
 
 		public MainWindowController (IntPtr handle) : base (handle)
 		{
-			Console.WriteLine ("MainWindowController: bound to an existing native object");
+			AppLog.Line ("MainWindowController: bound to an existing native object");
 		}
 
-		[Export ("awakeFromNib")]
+		[NativeSelector ("awakeFromNib")]
 		public void AwakeFromNib ()
 		{
-			Console.WriteLine ("MainWindowController: awakeFromNib");
+			AppLog.Line ("MainWindowController: awakeFromNib");
 		}
 
-		[Export ("windowDidLoad")]
+		[NativeSelector ("windowDidLoad")]
 		public void WindowDidLoad ()
 		{
-			Console.WriteLine ("MainWindowController: windowDidLoad");
+			AppLog.Line ("MainWindowController: windowDidLoad");
 			MainPage.Attach (this);
 		}
 	}

@@ -1,7 +1,7 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 using WebKit;
 
 namespace Kestavo {

@@ -1,7 +1,7 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Kestavo {
 	// Reads a native NSURL through its own accessors, as the web view does.

@@ -51,7 +51,7 @@ ManagedRuntime look_up() {
                 kBindingAssembly);
         abort();
     }
-    MonoClass* runtime = required_class(image, "ObjCRuntime", "Runtime");
+    MonoClass* runtime = required_class(image, "Kestavo.Bridging", "Runtime");
     // Before any managed method that makes them can be compiled.
     register_peer_icalls();
     return ManagedRuntime{

@@ -21,9 +21,9 @@ MonoObject* try_get_peer(id native) {
 namespace bridge {
 
 void register_peer_icalls() {
-    mono_add_internal_call("ObjCRuntime.Runtime::CreateManagedRef", reinterpret_cast<const void*>(create_managed_ref));
-    mono_add_internal_call("ObjCRuntime.Runtime::ReleaseManagedRef", reinterpret_cast<const void*>(bridge::release_managed_ref));
-    mono_add_internal_call("ObjCRuntime.Runtime::TryGetPeer", reinterpret_cast<const void*>(try_get_peer));
+    mono_add_internal_call("Kestavo.Bridging.Runtime::CreateManagedRef", reinterpret_cast<const void*>(create_managed_ref));
+    mono_add_internal_call("Kestavo.Bridging.Runtime::ReleaseManagedRef", reinterpret_cast<const void*>(bridge::release_managed_ref));
+    mono_add_internal_call("Kestavo.Bridging.Runtime::TryGetPeer", reinterpret_cast<const void*>(try_get_peer));
 }
 
 }  // namespace bridge

@@ -56,7 +56,7 @@ TEST(BridgeExceptionModesDeathTest, ObjectiveCModeThrowsAnNSExceptionNamedAfterT
             pthread_create(&thread, nullptr, surface_on_plain_thread, reinterpret_cast<void*>(pending));
             pthread_join(thread, nullptr);
         },
-        "ObjCRuntime\\.RuntimeException.*Failed to marshal the Objective-C object");
+        "Kestavo\\.Bridging\\.RuntimeException.*Failed to marshal the Objective-C object");
 }
 
 TEST(BridgeExceptionModesDeathTest, AbortModeLogsTheExceptionAndAborts) {
@@ -66,7 +66,7 @@ TEST(BridgeExceptionModesDeathTest, AbortModeLogsTheExceptionAndAborts) {
             marshal_managed_exception_mode = MANAGED_EXCEPTION_MODE_ABORT;
             bridge_process_managed_exception_handle(pending_marshal_failure(nil));
         },
-        "Unhandled managed exception: ObjCRuntime.RuntimeException: Failed to marshal the Objective-C object");
+        "Unhandled managed exception: Kestavo.Bridging.RuntimeException: Failed to marshal the Objective-C object");
 }
 
 TEST(BridgeExceptionModesDeathTest, AnUnknownModeRaisesAsAManagedException) {

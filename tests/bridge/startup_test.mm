@@ -26,7 +26,7 @@ TEST(BridgeStartup, ManagedRuntimeReadsTheOptionsRecordByItsLayout) {
 TEST(BridgeStartup, InitialisingAgainstChangesNothing) {
     const BridgeStartupOptions* first = bridge_runtime_initialize();
     std::string error;
-    host().invoke_static("PlatformBinding", "ObjCRuntime.Runtime:Initialize()", nullptr, &error);
+    host().invoke_static("PlatformBinding", "Kestavo.Bridging.Runtime:Initialize()", nullptr, &error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(bridge_runtime_initialize(), first);
     EXPECT_EQ(string_probe("DescribeMap()", nullptr),

@@ -19,7 +19,7 @@ std::string exception_of(uint32_t exception_gchandle) {
 int32_t runtime_exception_code(uint32_t exception_gchandle) {
     MonoObject* exception = mono_gchandle_get_target(exception_gchandle);
     MonoClass* klass = mono_object_get_class(exception);
-    if (klass != binding_class("ObjCRuntime", "RuntimeException")) return -1;
+    if (klass != binding_class("Kestavo.Bridging", "RuntimeException")) return -1;
     MonoProperty* code = mono_class_get_property_from_name(klass, "Code");
     MonoObject* boxed = mono_property_get_value(code, exception, nullptr, nullptr);
     return *static_cast<int32_t*>(mono_object_unbox(boxed));

@@ -13,7 +13,7 @@ static class FaultEntry
 	[MethodImpl (MethodImplOptions.NoInlining)]
 	static void StartBinding ()
 	{
-		ObjCRuntime.Runtime.Initialize ();
+		Kestavo.Bridging.Runtime.Initialize ();
 		Console.WriteLine ("fault entry: binding started");
 	}
 

@@ -224,7 +224,7 @@ TEST_F(ManagedFaults, InTheDefaultModeAFailureRaisesAManagedRuntimeException) {
     for (const FailingCall& failing : failing_calls()) {
         SCOPED_TRACE(failing.shape);
         const std::string caught = caught_by_managed_caller([&] { failing.send(*this); });
-        EXPECT_EQ(caught.rfind("ObjCRuntime.RuntimeException|8023|", 0), 0u) << caught;
+        EXPECT_EQ(caught.rfind("Kestavo.Bridging.RuntimeException|8023|", 0), 0u) << caught;
         EXPECT_NE(caught.find(kMissingRowText), std::string::npos) << caught;
     }
     collect_on_another_thread();
@@ -258,7 +258,7 @@ TEST_F(ManagedFaultsDeathTest, InObjectiveCModeAFailureThrowsAnNSExceptionNamedA
     for (const FailingCall& failing : failing_calls()) {
         SCOPED_TRACE(failing.shape);
         EXPECT_EXIT(send_in_objective_c_mode_on_plain_thread(failing, *this), ::testing::KilledBySignal(SIGABRT),
-                    "uncaught ObjCRuntime.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
+                    "uncaught Kestavo.Bridging.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(ManagedFaultsDeathTest, InAbortModeAFailureEndsTheProcessWithTheException
                 failing.send(*this);
             },
             ::testing::KilledBySignal(SIGABRT),
-            "Unhandled managed exception: ObjCRuntime.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
+            "Unhandled managed exception: Kestavo.Bridging.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
     }
 }
 

@@ -7,13 +7,13 @@ namespace Kestavo.Layout {
 	static class Attributes {
 		public static string RegisteredName (Type type)
 		{
-			var data = Find (type.GetCustomAttributesData (), "ObjCRuntime.RegisterAttribute");
+			var data = Find (type.GetCustomAttributesData (), "Kestavo.Bridging.NativeClassAttribute");
 			return data == null ? null : data.ConstructorArguments [0].Value as string;
 		}
 
 		public static Type ProtocolWrapperType (Type type)
 		{
-			var data = Find (type.GetCustomAttributesData (), "ObjCRuntime.ProtocolAttribute");
+			var data = Find (type.GetCustomAttributesData (), "Kestavo.Bridging.NativeProtocolAttribute");
 			if (data == null)
 				return null;
 			var argument = data.NamedArguments.FirstOrDefault (a => a.MemberInfo.Name == "WrapperType");
@@ -29,15 +29,15 @@ namespace Kestavo.Layout {
 				&& method.GetParameters ().Length == SelectorConvention.ArgumentCount (selector);
 		}
 
-		// The selector a method answers, from its own [Export] or its property's.
+		// The selector a method answers, from its own [NativeSelector] or its property's.
 		public static string Selector (MethodBase method)
 		{
-			var data = Find (method.GetCustomAttributesData (), "Foundation.ExportAttribute");
+			var data = Find (method.GetCustomAttributesData (), "Kestavo.Bridging.NativeSelectorAttribute");
 			if (data != null)
 				return data.ConstructorArguments [0].Value as string;
 			const BindingFlags all = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Instance | BindingFlags.Static | BindingFlags.DeclaredOnly;
 			foreach (var property in method.DeclaringType.GetProperties (all)) {
-				var export = Find (property.GetCustomAttributesData (), "Foundation.ExportAttribute");
+				var export = Find (property.GetCustomAttributesData (), "Kestavo.Bridging.NativeSelectorAttribute");
 				if (export == null)
 					continue;
 				string selector = (string) export.ConstructorArguments [0].Value;

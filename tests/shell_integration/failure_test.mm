@@ -57,10 +57,10 @@ TEST(Failures, AFailureBeforeTheInvocationRaisesAManagedExceptionThatAManagedCal
         bool cache_filled;
     };
     const Case cases[] = {
-        {window, 0x7f00e, "ObjCRuntime.RuntimeException|8023", false},  // no MethodDef row 0x7f0 in Kestavo
-        {window, 0x1fe, "ObjCRuntime.RuntimeException|8021", false},    // assembly index 127
-        {window, 0x40f, "ObjCRuntime.RuntimeException|8020", false},    // the long form
-        {nil, 0x40e, "ObjCRuntime.RuntimeException|8027", true},        // no receiver: resolved, then refused
+        {window, 0x7f00e, "Kestavo.Bridging.RuntimeException|8023", false},  // no MethodDef row 0x7f0 in Kestavo
+        {window, 0x1fe, "Kestavo.Bridging.RuntimeException|8021", false},    // assembly index 127
+        {window, 0x40f, "Kestavo.Bridging.RuntimeException|8020", false},    // the long form
+        {nil, 0x40e, "Kestavo.Bridging.RuntimeException|8027", true},        // no receiver: resolved, then refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.token));
@@ -109,7 +109,7 @@ TEST(FailuresDeathTest, InAbortModeAnUnresolvableTokenEndsTheProcessWithTheExcep
     // Under Mono's default hybrid suspend the trampoline may run in the GC-safe state; the report
     // must still print the thrown exception before it aborts.
     EXPECT_DEATH(send_unresolvable_in_abort_mode(),
-                 "Unhandled managed exception: ObjCRuntime.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
+                 "Unhandled managed exception: Kestavo.Bridging.RuntimeException: .*names row 0x7f0 of 'Kestavo'");
 }
 
 }  // namespace

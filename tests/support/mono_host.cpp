@@ -55,7 +55,7 @@ MonoHost::MonoHost(const HostConfig& config) {
     if (config.before_initialize) config.before_initialize();
     if (config.initialize_runtime) {
         std::string error;
-        invoke_static("PlatformBinding", "ObjCRuntime.Runtime:Initialize()", nullptr, &error);
+        invoke_static("PlatformBinding", "Kestavo.Bridging.Runtime:Initialize()", nullptr, &error);
         if (!error.empty()) fail("Runtime.Initialize threw " + error);
     }
 }

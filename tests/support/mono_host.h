@@ -3,7 +3,7 @@
 // Start it once per process with MonoHost::start(config): it initialises Mono with the
 // config's assemblies directory first on the search path (the system class libraries after
 // it), loads the listed assemblies, runs config.before_initialize (a test may hand the bridge
-// its own registration table there) and calls ObjCRuntime.Runtime.Initialize. Later calls of
+// its own registration table there) and calls Kestavo.Bridging.Runtime.Initialize. Later calls of
 // start() return the same host and ignore their config. Tests then find and invoke managed
 // methods with the helpers below; invoke() turns a thrown exception into text, so a test
 // can report it. application_host.h starts the host on the real application's assemblies.
@@ -21,7 +21,7 @@ struct HostConfig {
     std::string assemblies_dir;            // searched before the system class libraries
     std::vector<std::string> assemblies;   // simple names, loaded in this order
     std::function<void()> before_initialize;
-    bool initialize_runtime = true;        // call ObjCRuntime.Runtime.Initialize
+    bool initialize_runtime = true;        // call Kestavo.Bridging.Runtime.Initialize
 };
 
 class MonoHost {

@@ -6,13 +6,13 @@ using Mono.Cecil;
 namespace Kestavo.Layout {
 	// Reads the binding's registration attributes from metadata, without loading the assembly.
 	static class ManagedAttributes {
-		const string RegisterAttribute = "ObjCRuntime.RegisterAttribute";
-		const string ProtocolAttribute = "ObjCRuntime.ProtocolAttribute";
-		const string ExportAttribute = "Foundation.ExportAttribute";
+		const string NativeClassAttribute = "Kestavo.Bridging.NativeClassAttribute";
+		const string NativeProtocolAttribute = "Kestavo.Bridging.NativeProtocolAttribute";
+		const string NativeSelectorAttribute = "Kestavo.Bridging.NativeSelectorAttribute";
 
 		public static string RegisteredName (TypeDefinition type)
 		{
-			var attribute = Find (type, RegisterAttribute);
+			var attribute = Find (type, NativeClassAttribute);
 			if (attribute == null || attribute.ConstructorArguments.Count == 0)
 				return null;
 			return attribute.ConstructorArguments [0].Value as string;
@@ -23,7 +23,7 @@ namespace Kestavo.Layout {
 		{
 			if (!type.IsInterface)
 				return null;
-			var attribute = Find (type, ProtocolAttribute);
+			var attribute = Find (type, NativeProtocolAttribute);
 			if (attribute == null)
 				return null;
 			foreach (var property in attribute.Properties)
@@ -71,7 +71,7 @@ namespace Kestavo.Layout {
 
 		static string Selector (ICustomAttributeProvider member)
 		{
-			var attribute = Find (member, ExportAttribute);
+			var attribute = Find (member, NativeSelectorAttribute);
 			if (attribute == null || attribute.ConstructorArguments.Count == 0)
 				return null;
 			return attribute.ConstructorArguments [0].Value as string;

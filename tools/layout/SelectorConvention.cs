@@ -2,7 +2,7 @@ using System;
 using System.Linq;
 
 namespace Kestavo.Layout {
-	// A binding method without [Export] answers a selector when it is named "Invoke" and the
+	// A binding method without [NativeSelector] answers a selector when it is named "Invoke" and the
 	// selector's first part, capitalised, and takes one parameter per colon:
 	// conformsToProtocol: is answered by InvokeConformsToProtocol (IntPtr).
 	static class SelectorConvention {

@@ -2,27 +2,27 @@ using System;
 using System.Runtime.InteropServices;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 using KestavoFixture;
 
 namespace Kestavo {
 	// The fixture's AppDelegate, except that launch completion ends the process at once: the
 	// start-up benchmark measures the time until this method runs.
-	[Register ("AppDelegate")]
+	[NativeClass ("AppDelegate")]
 	public class AppDelegate : RecordingObject {
-		[Export ("init")]
+		[NativeSelector ("init")]
 		public AppDelegate () : base ()
 		{
 			CallLog.Enter ("AppDelegate.init", this);
 		}
 
-		[Export ("applicationDidFinishLaunching:")]
+		[NativeSelector ("applicationDidFinishLaunching:")]
 		public void DidFinishLaunching (NSNotification notification)
 		{
 			StartupBench.ImmediateExit.Now ();
 		}
 
-		[Export ("applicationWillTerminate:")]
+		[NativeSelector ("applicationWillTerminate:")]
 		public void WillTerminate (NSNotification notification)
 		{
 			CallLog.Enter ("AppDelegate.applicationWillTerminate:", this, notification);

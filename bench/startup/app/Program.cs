@@ -10,7 +10,7 @@ namespace StartupBench {
 	static class Program {
 		static int Main (string [] args)
 		{
-			ObjCRuntime.Runtime.Initialize ();
+			Kestavo.Bridging.Runtime.Initialize ();
 			NSApplication application = NSApplication.SharedApplication;
 			application.Delegate = new AppDelegate ();
 			application.Run ();

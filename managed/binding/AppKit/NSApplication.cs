@@ -1,10 +1,10 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace AppKit {
-	[Register ("NSApplication")]
+	[NativeClass ("NSApplication")]
 	public class NSApplication : NSResponder {
 		static readonly IntPtr sharedApplication = Libobjc.sel_registerName ("sharedApplication");
 		static readonly IntPtr @delegate = Libobjc.sel_registerName ("delegate");

@@ -1,10 +1,10 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace AppKit {
-	[Register ("NSResponder")]
+	[NativeClass ("NSResponder")]
 	public class NSResponder : NSObject {
 		public NSResponder ()
 		{

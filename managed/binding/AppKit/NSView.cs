@@ -1,10 +1,10 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace AppKit {
-	[Register ("NSView")]
+	[NativeClass ("NSView")]
 	public class NSView : NSResponder {
 		public NSView ()
 		{

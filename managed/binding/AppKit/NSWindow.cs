@@ -1,10 +1,10 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace AppKit {
-	[Register ("NSWindow")]
+	[NativeClass ("NSWindow")]
 	public class NSWindow : NSResponder {
 		static readonly IntPtr makeKeyAndOrderFront = Libobjc.sel_registerName ("makeKeyAndOrderFront:");
 		static readonly IntPtr title = Libobjc.sel_registerName ("title");

@@ -2,10 +2,10 @@ using System;
 using System.Runtime.InteropServices;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace AppKit {
-	[Register ("NSWindowController")]
+	[NativeClass ("NSWindowController")]
 	public class NSWindowController : NSResponder {
 		static readonly IntPtr initWithWindowNibName = Libobjc.sel_registerName ("initWithWindowNibName:");
 		static readonly IntPtr initWithWindowNibPathOwner = Libobjc.sel_registerName ("initWithWindowNibPath:owner:");

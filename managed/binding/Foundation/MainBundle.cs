@@ -1,6 +1,6 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
 	// The application bundle's directories.

@@ -1,10 +1,10 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
 	// The archive an object is decoded from; managed code only passes it on.
-	[Register ("NSCoder")]
+	[NativeClass ("NSCoder")]
 	public class NSCoder : NSObject {
 		protected internal NSCoder (IntPtr handle)
 			: base (handle)

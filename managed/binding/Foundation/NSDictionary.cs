@@ -1,9 +1,9 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSDictionary")]
+	[NativeClass ("NSDictionary")]
 	public class NSDictionary : NSObject {
 		static readonly IntPtr objectForKey = Libobjc.sel_registerName ("objectForKey:");
 		static readonly IntPtr count = Libobjc.sel_registerName ("count");

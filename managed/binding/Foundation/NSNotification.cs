@@ -1,9 +1,9 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSNotification")]
+	[NativeClass ("NSNotification")]
 	public class NSNotification : NSObject {
 		static readonly IntPtr name = Libobjc.sel_registerName ("name");
 		static readonly IntPtr @object = Libobjc.sel_registerName ("object");

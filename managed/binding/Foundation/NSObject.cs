@@ -1,7 +1,7 @@
 using System;
 using System.Runtime.InteropServices;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
 	// Chooses the constructor that leaves the native initialisation to the derived class.
@@ -11,7 +11,7 @@ namespace Foundation {
 
 	// The managed peer of a native object. The native bridge reads and writes `handle` and
 	// `flags` directly, by their field offsets: keep their names and types.
-	[Register ("NSObject")]
+	[NativeClass ("NSObject")]
 	public class NSObject : IDisposable {
 		IntPtr handle;
 		byte flags;
@@ -227,7 +227,7 @@ namespace Foundation {
 			return ConformsToProtocol (protocol);
 		}
 
-		// True for a protocol that one of the type's [Protocol] interfaces names, or that the
+		// True for a protocol that one of the type's [NativeProtocol] interfaces names, or that the
 		// native superclass adopts.
 		public virtual bool ConformsToProtocol (IntPtr protocol)
 		{
@@ -235,7 +235,7 @@ namespace Foundation {
 				return false;
 			string name = Libobjc.ProtocolName (protocol);
 			foreach (var implemented in GetType ().GetInterfaces ()) {
-				var attribute = (ProtocolAttribute) Attribute.GetCustomAttribute (implemented, typeof (ProtocolAttribute), false);
+				var attribute = (NativeProtocolAttribute) Attribute.GetCustomAttribute (implemented, typeof (NativeProtocolAttribute), false);
 				if (attribute != null && attribute.Name == name)
 					return true;
 			}

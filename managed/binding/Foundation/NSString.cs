@@ -2,10 +2,10 @@ using System;
 using System.Runtime.InteropServices;
 using System.Text;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSString")]
+	[NativeClass ("NSString")]
 	public class NSString : NSObject {
 		const ulong Utf8Encoding = 4;  // NSUTF8StringEncoding
 

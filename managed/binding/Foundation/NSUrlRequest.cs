@@ -1,9 +1,9 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSURLRequest")]
+	[NativeClass ("NSURLRequest")]
 	public class NSUrlRequest : NSObject {
 		static readonly IntPtr url = Libobjc.sel_registerName ("URL");
 		static readonly IntPtr absoluteString = Libobjc.sel_registerName ("absoluteString");

@@ -1,9 +1,9 @@
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSUserDefaults")]
+	[NativeClass ("NSUserDefaults")]
 	public class NSUserDefaults : NSObject {
 		static readonly IntPtr standardUserDefaults = Libobjc.sel_registerName ("standardUserDefaults");
 		static readonly IntPtr registerDefaults = Libobjc.sel_registerName ("registerDefaults:");

@@ -1,96 +1,96 @@
 // AppKit classes that managed code wraps, registered under their Objective-C names.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace AppKit {
 	// Named after the protocol it adopts.
-	[Register ("NSApplicationDelegate")]
+	[NativeClass ("NSApplicationDelegate")]
 	public class NSApplicationDelegate : NSObject {
 		protected internal NSApplicationDelegate (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSDraggingItem")]
+	[NativeClass ("NSDraggingItem")]
 	public class NSDraggingItem : NSObject {
 		protected internal NSDraggingItem (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSPasteboard")]
+	[NativeClass ("NSPasteboard")]
 	public class NSPasteboard : NSObject {
 		protected internal NSPasteboard (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSImage")]
+	[NativeClass ("NSImage")]
 	public class NSImage : NSObject {
 		protected internal NSImage (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSMenuItem")]
+	[NativeClass ("NSMenuItem")]
 	public class NSMenuItem : NSObject {
 		protected internal NSMenuItem (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSMenu")]
+	[NativeClass ("NSMenu")]
 	public class NSMenu : NSObject {
 		protected internal NSMenu (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSWorkspace")]
+	[NativeClass ("NSWorkspace")]
 	public class NSWorkspace : NSObject {
 		protected internal NSWorkspace (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSAccessibilityCustomAction")]
+	[NativeClass ("NSAccessibilityCustomAction")]
 	public class NSAccessibilityCustomAction : NSObject {
 		protected internal NSAccessibilityCustomAction (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSAccessibilityCustomRotor")]
+	[NativeClass ("NSAccessibilityCustomRotor")]
 	public class NSAccessibilityCustomRotor : NSObject {
 		protected internal NSAccessibilityCustomRotor (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSAccessibilityElement")]
+	[NativeClass ("NSAccessibilityElement")]
 	public class NSAccessibilityElement : NSObject {
 		protected internal NSAccessibilityElement (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSAppearance")]
+	[NativeClass ("NSAppearance")]
 	public class NSAppearance : NSObject {
 		protected internal NSAppearance (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSStoryboardSegue")]
+	[NativeClass ("NSStoryboardSegue")]
 	public class NSStoryboardSegue : NSObject {
 		protected internal NSStoryboardSegue (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSTouchBar")]
+	[NativeClass ("NSTouchBar")]
 	public class NSTouchBar : NSObject {
 		protected internal NSTouchBar (IntPtr handle) : base (handle)
 		{

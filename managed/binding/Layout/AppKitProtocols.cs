@@ -1,11 +1,11 @@
 // AppKit protocols with the classes that wrap a native object adopting them.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace AppKit {
-	[Protocol (Name = "NSApplicationDelegate", WrapperType = typeof (NSApplicationDelegateWrapper))]
+	[NativeProtocol (Name = "NSApplicationDelegate", WrapperType = typeof (NSApplicationDelegateWrapper))]
 	public interface INSApplicationDelegate {
 	}
 
@@ -15,7 +15,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSWindowDelegate", WrapperType = typeof (NSWindowDelegateWrapper))]
+	[NativeProtocol (Name = "NSWindowDelegate", WrapperType = typeof (NSWindowDelegateWrapper))]
 	public interface INSWindowDelegate {
 	}
 
@@ -25,7 +25,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSMenuDelegate", WrapperType = typeof (NSMenuDelegateWrapper))]
+	[NativeProtocol (Name = "NSMenuDelegate", WrapperType = typeof (NSMenuDelegateWrapper))]
 	public interface INSMenuDelegate {
 	}
 
@@ -35,7 +35,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSTouchBarDelegate", WrapperType = typeof (NSTouchBarDelegateWrapper))]
+	[NativeProtocol (Name = "NSTouchBarDelegate", WrapperType = typeof (NSTouchBarDelegateWrapper))]
 	public interface INSTouchBarDelegate {
 	}
 
@@ -45,7 +45,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSTouchBarProvider", WrapperType = typeof (NSTouchBarProviderWrapper))]
+	[NativeProtocol (Name = "NSTouchBarProvider", WrapperType = typeof (NSTouchBarProviderWrapper))]
 	public interface INSTouchBarProvider {
 	}
 
@@ -55,7 +55,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSGestureRecognizerDelegate", WrapperType = typeof (NSGestureRecognizerDelegateWrapper))]
+	[NativeProtocol (Name = "NSGestureRecognizerDelegate", WrapperType = typeof (NSGestureRecognizerDelegateWrapper))]
 	public interface INSGestureRecognizerDelegate {
 	}
 
@@ -65,7 +65,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSDraggingSource", WrapperType = typeof (NSDraggingSourceWrapper))]
+	[NativeProtocol (Name = "NSDraggingSource", WrapperType = typeof (NSDraggingSourceWrapper))]
 	public interface INSDraggingSource {
 	}
 
@@ -75,7 +75,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSDraggingDestination", WrapperType = typeof (NSDraggingDestinationWrapper))]
+	[NativeProtocol (Name = "NSDraggingDestination", WrapperType = typeof (NSDraggingDestinationWrapper))]
 	public interface INSDraggingDestination {
 	}
 
@@ -85,7 +85,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSPasteboardWriting", WrapperType = typeof (NSPasteboardWritingWrapper))]
+	[NativeProtocol (Name = "NSPasteboardWriting", WrapperType = typeof (NSPasteboardWritingWrapper))]
 	public interface INSPasteboardWriting {
 	}
 
@@ -95,7 +95,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSPasteboardReading", WrapperType = typeof (NSPasteboardReadingWrapper))]
+	[NativeProtocol (Name = "NSPasteboardReading", WrapperType = typeof (NSPasteboardReadingWrapper))]
 	public interface INSPasteboardReading {
 	}
 
@@ -105,7 +105,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSAccessibilityElement", WrapperType = typeof (NSAccessibilityElementProtocolWrapper))]
+	[NativeProtocol (Name = "NSAccessibilityElement", WrapperType = typeof (NSAccessibilityElementProtocolWrapper))]
 	public interface INSAccessibilityElementProtocol {
 	}
 
@@ -115,7 +115,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSAppearanceCustomization", WrapperType = typeof (NSAppearanceCustomizationWrapper))]
+	[NativeProtocol (Name = "NSAppearanceCustomization", WrapperType = typeof (NSAppearanceCustomizationWrapper))]
 	public interface INSAppearanceCustomization {
 	}
 
@@ -125,7 +125,7 @@ namespace AppKit {
 		}
 	}
 
-	[Protocol (Name = "NSSeguePerforming", WrapperType = typeof (NSSeguePerformingWrapper))]
+	[NativeProtocol (Name = "NSSeguePerforming", WrapperType = typeof (NSSeguePerformingWrapper))]
 	public interface INSSeguePerforming {
 	}
 

@@ -1,11 +1,11 @@
 // CloudKit's share metadata; the class is missing where CloudKit is not loaded.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace CloudKit {
-	[Register ("CKShareMetadata")]
+	[NativeClass ("CKShareMetadata")]
 	public class CKShareMetadata : NSObject {
 		protected internal CKShareMetadata (IntPtr handle) : base (handle)
 		{

@@ -1,10 +1,10 @@
 // Foundation protocols with the classes that wrap a native object adopting them.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Protocol (Name = "NSCoding", WrapperType = typeof (NSCodingWrapper))]
+	[NativeProtocol (Name = "NSCoding", WrapperType = typeof (NSCodingWrapper))]
 	public interface INSCoding {
 	}
 
@@ -14,7 +14,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSCopying", WrapperType = typeof (NSCopyingWrapper))]
+	[NativeProtocol (Name = "NSCopying", WrapperType = typeof (NSCopyingWrapper))]
 	public interface INSCopying {
 	}
 
@@ -24,7 +24,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSMutableCopying", WrapperType = typeof (NSMutableCopyingWrapper))]
+	[NativeProtocol (Name = "NSMutableCopying", WrapperType = typeof (NSMutableCopyingWrapper))]
 	public interface INSMutableCopying {
 	}
 
@@ -34,7 +34,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSSecureCoding", WrapperType = typeof (NSSecureCodingWrapper))]
+	[NativeProtocol (Name = "NSSecureCoding", WrapperType = typeof (NSSecureCodingWrapper))]
 	public interface INSSecureCoding {
 	}
 
@@ -44,7 +44,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSObject", WrapperType = typeof (NSObjectProtocolWrapper))]
+	[NativeProtocol (Name = "NSObject", WrapperType = typeof (NSObjectProtocolWrapper))]
 	public interface INSObjectProtocol {
 	}
 
@@ -54,7 +54,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSStreamDelegate", WrapperType = typeof (NSStreamDelegateWrapper))]
+	[NativeProtocol (Name = "NSStreamDelegate", WrapperType = typeof (NSStreamDelegateWrapper))]
 	public interface INSStreamDelegate {
 	}
 
@@ -64,7 +64,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSProgressReporting", WrapperType = typeof (NSProgressReportingWrapper))]
+	[NativeProtocol (Name = "NSProgressReporting", WrapperType = typeof (NSProgressReportingWrapper))]
 	public interface INSProgressReporting {
 	}
 
@@ -74,7 +74,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSUserActivityDelegate", WrapperType = typeof (NSUserActivityDelegateWrapper))]
+	[NativeProtocol (Name = "NSUserActivityDelegate", WrapperType = typeof (NSUserActivityDelegateWrapper))]
 	public interface INSUserActivityDelegate {
 	}
 
@@ -84,7 +84,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSURLSessionDelegate", WrapperType = typeof (NSUrlSessionDelegateWrapper))]
+	[NativeProtocol (Name = "NSURLSessionDelegate", WrapperType = typeof (NSUrlSessionDelegateWrapper))]
 	public interface INSUrlSessionDelegate {
 	}
 
@@ -94,7 +94,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSURLSessionTaskDelegate", WrapperType = typeof (NSUrlSessionTaskDelegateWrapper))]
+	[NativeProtocol (Name = "NSURLSessionTaskDelegate", WrapperType = typeof (NSUrlSessionTaskDelegateWrapper))]
 	public interface INSUrlSessionTaskDelegate {
 	}
 
@@ -104,7 +104,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSURLSessionDataDelegate", WrapperType = typeof (NSUrlSessionDataDelegateWrapper))]
+	[NativeProtocol (Name = "NSURLSessionDataDelegate", WrapperType = typeof (NSUrlSessionDataDelegateWrapper))]
 	public interface INSUrlSessionDataDelegate {
 	}
 
@@ -114,7 +114,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSURLSessionDownloadDelegate", WrapperType = typeof (NSUrlSessionDownloadDelegateWrapper))]
+	[NativeProtocol (Name = "NSURLSessionDownloadDelegate", WrapperType = typeof (NSUrlSessionDownloadDelegateWrapper))]
 	public interface INSUrlSessionDownloadDelegate {
 	}
 
@@ -124,7 +124,7 @@ namespace Foundation {
 		}
 	}
 
-	[Protocol (Name = "NSURLSessionStreamDelegate", WrapperType = typeof (NSUrlSessionStreamDelegateWrapper))]
+	[NativeProtocol (Name = "NSURLSessionStreamDelegate", WrapperType = typeof (NSUrlSessionStreamDelegateWrapper))]
 	public interface INSUrlSessionStreamDelegate {
 	}
 

@@ -1,102 +1,102 @@
 // Gesture recognizers and the callback tokens the binding defines natively for them.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace AppKit {
-	[Register ("NSGestureRecognizer")]
+	[NativeClass ("NSGestureRecognizer")]
 	public class NSGestureRecognizer : NSObject {
 		protected internal NSGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSClickGestureRecognizer")]
+	[NativeClass ("NSClickGestureRecognizer")]
 	public class NSClickGestureRecognizer : NSGestureRecognizer {
 		protected internal NSClickGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSMagnificationGestureRecognizer")]
+	[NativeClass ("NSMagnificationGestureRecognizer")]
 	public class NSMagnificationGestureRecognizer : NSGestureRecognizer {
 		protected internal NSMagnificationGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSPanGestureRecognizer")]
+	[NativeClass ("NSPanGestureRecognizer")]
 	public class NSPanGestureRecognizer : NSGestureRecognizer {
 		protected internal NSPanGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSPressGestureRecognizer")]
+	[NativeClass ("NSPressGestureRecognizer")]
 	public class NSPressGestureRecognizer : NSGestureRecognizer {
 		protected internal NSPressGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSRotationGestureRecognizer")]
+	[NativeClass ("NSRotationGestureRecognizer")]
 	public class NSRotationGestureRecognizer : NSGestureRecognizer {
 		protected internal NSRotationGestureRecognizer (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_GestureCallbackToken")]
+	[NativeClass ("AppKit_GestureCallbackToken")]
 	public class GestureCallbackToken : NSObject {
 		protected internal GestureCallbackToken (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_ParameterlessGestureCallbackToken")]
+	[NativeClass ("AppKit_ParameterlessGestureCallbackToken")]
 	public class ParameterlessGestureCallbackToken : GestureCallbackToken {
 		protected internal ParameterlessGestureCallbackToken (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_ParameterizedGestureCallbackToken")]
+	[NativeClass ("AppKit_ParameterizedGestureCallbackToken")]
 	public class ParameterizedGestureCallbackToken : GestureCallbackToken {
 		protected internal ParameterizedGestureCallbackToken (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_NSClickGestureRecognizer_Callback")]
+	[NativeClass ("AppKit_NSClickGestureRecognizer_Callback")]
 	public class NSClickGestureRecognizerCallback : GestureCallbackToken {
 		protected internal NSClickGestureRecognizerCallback (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_NSMagnificationGestureRecognizer_Callback")]
+	[NativeClass ("AppKit_NSMagnificationGestureRecognizer_Callback")]
 	public class NSMagnificationGestureRecognizerCallback : GestureCallbackToken {
 		protected internal NSMagnificationGestureRecognizerCallback (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_NSPanGestureRecognizer_Callback")]
+	[NativeClass ("AppKit_NSPanGestureRecognizer_Callback")]
 	public class NSPanGestureRecognizerCallback : GestureCallbackToken {
 		protected internal NSPanGestureRecognizerCallback (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_NSPressGestureRecognizer_Callback")]
+	[NativeClass ("AppKit_NSPressGestureRecognizer_Callback")]
 	public class NSPressGestureRecognizerCallback : GestureCallbackToken {
 		protected internal NSPressGestureRecognizerCallback (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("AppKit_NSRotationGestureRecognizer_Callback")]
+	[NativeClass ("AppKit_NSRotationGestureRecognizer_Callback")]
 	public class NSRotationGestureRecognizerCallback : GestureCallbackToken {
 		protected internal NSRotationGestureRecognizerCallback (IntPtr handle) : base (handle)
 		{

@@ -1,101 +1,101 @@
 // The URL-loading classes, and the session delegates named after their protocols.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace Foundation {
-	[Register ("NSCachedURLResponse")]
+	[NativeClass ("NSCachedURLResponse")]
 	public class NSCachedUrlResponse : NSObject {
 		protected internal NSCachedUrlResponse (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLResponse")]
+	[NativeClass ("NSURLResponse")]
 	public class NSUrlResponse : NSObject {
 		protected internal NSUrlResponse (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSHTTPURLResponse")]
+	[NativeClass ("NSHTTPURLResponse")]
 	public class NSHttpUrlResponse : NSUrlResponse {
 		protected internal NSHttpUrlResponse (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLAuthenticationChallenge")]
+	[NativeClass ("NSURLAuthenticationChallenge")]
 	public class NSUrlAuthenticationChallenge : NSObject {
 		protected internal NSUrlAuthenticationChallenge (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSession")]
+	[NativeClass ("NSURLSession")]
 	public class NSUrlSession : NSObject {
 		protected internal NSUrlSession (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionConfiguration")]
+	[NativeClass ("NSURLSessionConfiguration")]
 	public class NSUrlSessionConfiguration : NSObject {
 		protected internal NSUrlSessionConfiguration (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionDelegate")]
+	[NativeClass ("NSURLSessionDelegate")]
 	public class NSUrlSessionDelegate : NSObject {
 		protected internal NSUrlSessionDelegate (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionTaskDelegate")]
+	[NativeClass ("NSURLSessionTaskDelegate")]
 	public class NSUrlSessionTaskDelegate : NSObject {
 		protected internal NSUrlSessionTaskDelegate (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionDataDelegate")]
+	[NativeClass ("NSURLSessionDataDelegate")]
 	public class NSUrlSessionDataDelegate : NSObject {
 		protected internal NSUrlSessionDataDelegate (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionTask")]
+	[NativeClass ("NSURLSessionTask")]
 	public class NSUrlSessionTask : NSObject {
 		protected internal NSUrlSessionTask (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionDataTask")]
+	[NativeClass ("NSURLSessionDataTask")]
 	public class NSUrlSessionDataTask : NSUrlSessionTask {
 		protected internal NSUrlSessionDataTask (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionDownloadTask")]
+	[NativeClass ("NSURLSessionDownloadTask")]
 	public class NSUrlSessionDownloadTask : NSUrlSessionTask {
 		protected internal NSUrlSessionDownloadTask (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionStreamTask")]
+	[NativeClass ("NSURLSessionStreamTask")]
 	public class NSUrlSessionStreamTask : NSUrlSessionTask {
 		protected internal NSUrlSessionStreamTask (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("NSURLSessionTaskMetrics")]
+	[NativeClass ("NSURLSessionTaskMetrics")]
 	public class NSUrlSessionTaskMetrics : NSObject {
 		protected internal NSUrlSessionTaskMetrics (IntPtr handle) : base (handle)
 		{

@@ -1,18 +1,18 @@
 // The web policy delegates: the one named after the protocol and the binding's own.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace WebKit {
-	[Register ("WebPolicyDelegate")]
+	[NativeClass ("WebPolicyDelegate")]
 	public class WebPolicyDelegate : NSObject {
 		protected internal WebPolicyDelegate (IntPtr handle) : base (handle)
 		{
 		}
 	}
 
-	[Register ("WebKit_LocalPolicyDelegate")]
+	[NativeClass ("WebKit_LocalPolicyDelegate")]
 	public class LocalPolicyDelegate : NSObject {
 		protected internal LocalPolicyDelegate (IntPtr handle) : base (handle)
 		{

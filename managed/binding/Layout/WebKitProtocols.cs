@@ -1,11 +1,11 @@
 // WebKit protocols other than the decision listener, with their wrapper classes.
 using System;
 
-using ObjCRuntime;
+using Kestavo.Bridging;
 using Foundation;
 
 namespace WebKit {
-	[Protocol (Name = "WebPolicyDelegate", WrapperType = typeof (WebPolicyDelegateWrapper))]
+	[NativeProtocol (Name = "WebPolicyDelegate", WrapperType = typeof (WebPolicyDelegateWrapper))]
 	public interface IWebPolicyDelegate {
 	}
 
@@ -15,7 +15,7 @@ namespace WebKit {
 		}
 	}
 
-	[Protocol (Name = "WebFrameLoadDelegate", WrapperType = typeof (WebFrameLoadDelegateWrapper))]
+	[NativeProtocol (Name = "WebFrameLoadDelegate", WrapperType = typeof (WebFrameLoadDelegateWrapper))]
 	public interface IWebFrameLoadDelegate {
 	}
 
@@ -25,7 +25,7 @@ namespace WebKit {
 		}
 	}
 
-	[Protocol (Name = "WebUIDelegate", WrapperType = typeof (WebUIDelegateWrapper))]
+	[NativeProtocol (Name = "WebUIDelegate", WrapperType = typeof (WebUIDelegateWrapper))]
 	public interface IWebUIDelegate {
 	}
 

@@ -1,11 +1,11 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace WebKit {
 	// The answer to one policy decision of a web view.
-	[Protocol (Name = "WebPolicyDecisionListener", WrapperType = typeof (WebPolicyDecisionListenerWrapper))]
+	[NativeProtocol (Name = "WebPolicyDecisionListener", WrapperType = typeof (WebPolicyDecisionListenerWrapper))]
 	public interface IWebPolicyDecisionListener {
 		void Use ();
 		void Ignore ();

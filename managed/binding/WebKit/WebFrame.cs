@@ -1,10 +1,10 @@
 using System;
 
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace WebKit {
-	[Register ("WebFrame")]
+	[NativeClass ("WebFrame")]
 	public class WebFrame : NSObject {
 		static readonly IntPtr loadRequest = Libobjc.sel_registerName ("loadRequest:");
 

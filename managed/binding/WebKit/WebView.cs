@@ -3,10 +3,10 @@ using System.Collections.Generic;
 
 using AppKit;
 using Foundation;
-using ObjCRuntime;
+using Kestavo.Bridging;
 
 namespace WebKit {
-	[Register ("WebView")]
+	[NativeClass ("WebView")]
 	public class WebView : NSView {
 		static readonly IntPtr mainFrame = Libobjc.sel_registerName ("mainFrame");
 		static readonly IntPtr policyDelegate = Libobjc.sel_registerName ("policyDelegate");

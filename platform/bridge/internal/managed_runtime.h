@@ -1,4 +1,4 @@
-// The bridge's calls into the managed runtime (ObjCRuntime.Runtime in the platform binding).
+// The bridge's calls into the managed runtime (Kestavo.Bridging.Runtime in the platform binding).
 #pragma once
 
 #include <stdint.h>
@@ -31,7 +31,7 @@ bool managed_runtime_available();
 // Invokes `method`; a thrown exception becomes a new GC handle in *exception_gchandle.
 MonoObject* invoke_managed(MonoMethod* method, void* receiver, void** args, uint32_t* exception_gchandle);
 
-// A new ObjCRuntime.RuntimeException handle, or the handle of what failed while making it.
+// A new Kestavo.Bridging.RuntimeException handle, or the handle of what failed while making it.
 uint32_t new_runtime_exception_handle(int32_t code, const char* message);
 
 }  // namespace bridge

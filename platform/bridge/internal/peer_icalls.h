@@ -10,7 +10,7 @@ namespace bridge {
 // removed) and then `native` is sent release.
 void release_managed_ref(id native, MonoObject* managed);
 
-// Registers the internal calls of ObjCRuntime.Runtime.
+// Registers the internal calls of Kestavo.Bridging.Runtime.
 void register_peer_icalls();
 
 }  // namespace bridge

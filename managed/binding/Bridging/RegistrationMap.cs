@@ -3,7 +3,7 @@ using System.Collections.Generic;
 using System.Reflection;
 using System.Runtime.InteropServices;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// The executable's registration table, read by its native layout, and the token references
 	// that point into it. A token reference: bit 0 clear, bits 1-7 the assembly index, bits 8-31
 	// the metadata row (TypeDef for types, MethodDef for methods).

@@ -1,10 +1,10 @@
 using System;
 
-namespace Foundation {
+namespace Kestavo.Bridging {
 	// Names the Objective-C selector that a managed member answers.
 	[AttributeUsage (AttributeTargets.Method | AttributeTargets.Constructor | AttributeTargets.Property, AllowMultiple = false)]
-	public sealed class ExportAttribute : Attribute {
-		public ExportAttribute (string selector)
+	public sealed class NativeSelectorAttribute : Attribute {
+		public NativeSelectorAttribute (string selector)
 		{
 			Selector = selector;
 		}

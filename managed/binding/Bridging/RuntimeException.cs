@@ -1,6 +1,6 @@
 using System;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// An error of the bridge between the two runtimes, with a stable numeric code.
 	public class RuntimeException : Exception {
 		public RuntimeException (int code, string message)

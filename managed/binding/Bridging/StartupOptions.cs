@@ -1,7 +1,7 @@
 using System;
 using System.Runtime.InteropServices;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// The bridge's start-up options record, read by its native layout:
 	// int32 size; uint32 flags; RegistrationMap* map; int32 objc mode; int32 managed mode; uint8 dynamic.
 	public sealed class StartupOptions {

@@ -2,7 +2,7 @@ using System;
 using System.Runtime.InteropServices;
 using System.Text;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// The Objective-C runtime functions that managed code calls. "__Internal" resolves them in
 	// the executable and the libraries it links.
 	public static class Libobjc {

@@ -7,7 +7,7 @@ using System.Threading;
 
 using Foundation;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// The managed half of the bridge: start-up, the ties between native classes and managed
 	// types, and finding or making the managed peer of a native object.
 	public static partial class Runtime {
@@ -50,11 +50,11 @@ namespace ObjCRuntime {
 		static T Required<T> (T value) where T : class
 		{
 			if (value == null)
-				throw new RuntimeException (RuntimeErrorCode.NotInitialized, "ObjCRuntime.Runtime.Initialize has not been called.");
+				throw new RuntimeException (RuntimeErrorCode.NotInitialized, "Kestavo.Bridging.Runtime.Initialize has not been called.");
 			return value;
 		}
 
-		// Ties each [Register]ed class of the assembly to its native class of that name.
+		// Ties each class of the assembly marked [NativeClass] to its native class of that name.
 		public static void RegisterAssembly (Assembly assembly)
 		{
 			lock (registered_classes) {
@@ -63,7 +63,7 @@ namespace ObjCRuntime {
 				foreach (var type in assembly.GetTypes ()) {
 					if (type.IsInterface)
 						continue;
-					var attribute = type.GetCustomAttribute<RegisterAttribute> (false);
+					var attribute = type.GetCustomAttribute<NativeClassAttribute> (false);
 					if (attribute == null)
 						continue;
 					IntPtr cls = Libobjc.objc_getClass (attribute.Name);
@@ -97,13 +97,13 @@ namespace ObjCRuntime {
 					return cached;
 			}
 			// A type without a class of its own is made of its nearest registered base type's class;
-			// a [Register]ed type whose class the running system lacks has none.
+			// a [NativeClass] type whose class the running system lacks has none.
 			IntPtr cls = IntPtr.Zero;
 			for (Type current = type; current != null; current = current.BaseType) {
 				cls = Map.ClassOfType (current);
 				if (cls != IntPtr.Zero)
 					break;
-				var attribute = current.GetCustomAttribute<RegisterAttribute> (false);
+				var attribute = current.GetCustomAttribute<NativeClassAttribute> (false);
 				if (attribute != null) {
 					cls = Libobjc.objc_getClass (attribute.Name);
 					break;
@@ -130,7 +130,7 @@ namespace ObjCRuntime {
 				Messaging.byte_objc_msgSend_IntPtr (handle, Selectors.IsKindOfClass, cls) != 0;
 		}
 
-		// The wrapper class of a [Protocol] interface: the registration table's entry, else the attribute's.
+		// The wrapper class of a [NativeProtocol] interface: the registration table's entry, else the attribute's.
 		public static Type FindProtocolWrapperType (Type protocol)
 		{
 			uint token = Map.TokenOf (protocol);
@@ -139,7 +139,7 @@ namespace ObjCRuntime {
 				if (wrapper != NativeBridge.NoWrapper)
 					return Map.ResolveType (wrapper);
 			}
-			return protocol.GetCustomAttribute<ProtocolAttribute> (false)?.WrapperType;
+			return protocol.GetCustomAttribute<NativeProtocolAttribute> (false)?.WrapperType;
 		}
 
 		public static T GetNSObject<T> (IntPtr handle) where T : class
@@ -165,7 +165,7 @@ namespace ObjCRuntime {
 		}
 
 		// A managed value of `type` for a native object: its peer when that fits, a new peer, a
-		// protocol wrapper for a [Protocol] interface, or a string for System.String.
+		// protocol wrapper for a [NativeProtocol] interface, or a string for System.String.
 		static object FindOrCreatePeerOfType (IntPtr handle, Type type, bool owns, out bool created)
 		{
 			Interlocked.Increment (ref managed_peer_lookups);

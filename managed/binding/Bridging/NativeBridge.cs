@@ -1,7 +1,7 @@
 using System;
 using System.Runtime.InteropServices;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	// The native bridge's exports that managed code calls.
 	static class NativeBridge {
 		public const uint NoWrapper = 0xFFFFFFFF;

@@ -1,7 +1,7 @@
 using System;
 using System.Runtime.InteropServices;
 
-namespace ObjCRuntime {
+namespace Kestavo.Bridging {
 	[StructLayout (LayoutKind.Sequential)]
 	public struct ObjCSuper {
 		public IntPtr Receiver;
