@@ -1,7 +1,9 @@
 // A map from non-null pointers to nonzero 32-bit words whose readers take no lock: trampolines
 // look up every converted argument here, while entries come and go only with managed peers.
 // Writers are serialised by the caller (one at a time); readers run a sequence lock, retrying
-// when a write overlapped them. Open addressing with linear probing and backward-shift removal,
+// when a write overlapped them. No fences (ThreadSanitizer does not model them): a reader's slot
+// loads are acquires and a writer's slot stores releases, so a reader that sees a written slot
+// also sees the odd sequence before it and retries. Open addressing with linear probing and backward-shift removal,
 // so there are no tombstones. A grown array replaces the old one, which is kept because a reader
 // may still be inside it: together the old arrays are smaller than the current one.
 #pragma once
@@ -31,14 +33,13 @@ public:
                 uint32_t word = 0;
                 size_t index = home(array, wanted);
                 for (size_t probe = 0; probe <= array->mask; ++probe, index = (index + 1) & array->mask) {
-                    const uintptr_t present = array->slots[index].key.load(std::memory_order_relaxed);
+                    const uintptr_t present = array->slots[index].key.load(std::memory_order_acquire);
                     if (present == 0) break;
                     if (present == wanted) {
-                        word = array->slots[index].word.load(std::memory_order_relaxed);
+                        word = array->slots[index].word.load(std::memory_order_acquire);
                         break;
                     }
                 }
-                std::atomic_thread_fence(std::memory_order_acquire);
                 if (sequence_.load(std::memory_order_relaxed) == before) return word;
             }
         }
@@ -51,15 +52,15 @@ public:
         if (Slot* slot = find_slot(array, wanted)) {
             const uint32_t replaced = slot->word.load(std::memory_order_relaxed);
             WriteSection section(sequence_);
-            slot->word.store(word, std::memory_order_relaxed);
+            slot->word.store(word, std::memory_order_release);
             return replaced;
         }
         if ((count_ + 1) * 2 > array->mask + 1) array = grow(array);
         WriteSection section(sequence_);
         size_t index = home(array, wanted);
         while (array->slots[index].key.load(std::memory_order_relaxed) != 0) index = (index + 1) & array->mask;
-        array->slots[index].word.store(word, std::memory_order_relaxed);
-        array->slots[index].key.store(wanted, std::memory_order_relaxed);
+        array->slots[index].word.store(word, std::memory_order_release);
+        array->slots[index].key.store(wanted, std::memory_order_release);
         ++count_;
         return 0;
     }
@@ -79,13 +80,13 @@ public:
             const size_t moving_home = home(array, moving);
             const bool stays = ((index - moving_home) & array->mask) < ((index - hole) & array->mask);
             if (stays) continue;
-            array->slots[hole].key.store(moving, std::memory_order_relaxed);
+            array->slots[hole].key.store(moving, std::memory_order_release);
             array->slots[hole].word.store(array->slots[index].word.load(std::memory_order_relaxed),
-                                          std::memory_order_relaxed);
+                                          std::memory_order_release);
             hole = index;
         }
-        array->slots[hole].key.store(0, std::memory_order_relaxed);
-        array->slots[hole].word.store(0, std::memory_order_relaxed);
+        array->slots[hole].key.store(0, std::memory_order_release);
+        array->slots[hole].word.store(0, std::memory_order_release);
         --count_;
         return removed;
     }
@@ -108,7 +109,6 @@ private:
     public:
         explicit WriteSection(std::atomic<uint64_t>& sequence) : sequence_(sequence) {
             sequence_.store(sequence_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-            std::atomic_thread_fence(std::memory_order_release);
         }
         ~WriteSection() { sequence_.store(sequence_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
         WriteSection(const WriteSection&) = delete;
