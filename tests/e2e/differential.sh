@@ -16,13 +16,7 @@ source "$here/../../tools/lib/xvfb.sh"
 source "$here/test_bundle.sh"
 ensure_display || exit 1
 
-rm -rf "$2"
-mkdir -p "$2"
-work=$(cd "$2" && pwd -P)
-R=$(copy_bundle "$1" "$work")
-outside=$work/outside
-mkdir -p "$outside/z;w" "$R/sub"
-echo "OUTSIDE z" >"$outside/z"
+work_copy_beside_outside "$1" "$2"
 echo "<p>OUTSIDE secret</p>" >"$outside/secret.html"
 echo "<p>inside sub</p>" >"$R/sub/page.html"
 echo "inside x;v" >"$R/x;v"

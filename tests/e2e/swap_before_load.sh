@@ -18,14 +18,8 @@ source "$here/../../tools/lib/xvfb.sh"
 source "$here/test_bundle.sh"
 ensure_display || exit 1
 
-rm -rf "$2"
-mkdir -p "$2"
-work=$(cd "$2" && pwd -P)
-R=$(copy_bundle "$1" "$work")
-outside=$work/outside
-mkdir -p "$outside/z;w" "$R/sub"
+work_copy_beside_outside "$1" "$2"
 echo "<p>OUTSIDE page</p>" >"$outside/page.html"
-echo "OUTSIDE z" >"$outside/z"
 echo "<p>inside page</p>" >"$R/page.html"
 echo "<p>inside sub page</p>" >"$R/sub/page.html"
 cat >"$R/index.html" <<HTML

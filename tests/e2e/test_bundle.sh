@@ -9,6 +9,20 @@ copy_bundle() {
   (cd "$2/Kestavo.app/Contents/Resources" && pwd -P)
 }
 
+# work_copy_beside_outside <Kestavo.app> <work directory>: an emptied work directory holding a
+# copy of the bundle, and beside it the directory "outside" with a file z and a directory "z;w"
+# (a path through "z;w" reads one way to GNUstep's NSURL, which ends it at the ';', and another
+# to a reader of the whole path). Sets work, R (the copy's Resources) and outside.
+work_copy_beside_outside() {
+  rm -rf "$2"
+  mkdir -p "$2"
+  work=$(cd "$2" && pwd -P)
+  R=$(copy_bundle "$1" "$work")
+  outside=$work/outside
+  mkdir -p "$outside/z;w" "$R/sub"
+  echo "OUTSIDE z" >"$outside/z"
+}
+
 # plant_demonstration_link <Resources>: the start page's demonstration of a symbolic link that
 # leads to a system file, which the local-only policy must ignore.
 plant_demonstration_link() {
