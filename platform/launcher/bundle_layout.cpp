@@ -21,30 +21,23 @@ std::string base_name(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string running_executable_path(std::string& error) {
+Result<std::string> running_executable_path() {
     // No fixed-size buffer: a bundle may lie deeper than PATH_MAX allows one to name at once.
     char* resolved = realpath("/proc/self/exe", nullptr);
-    if (resolved == nullptr) {
-        error = std::string("cannot read the executable's own path: ") + strerror(errno);
-        return std::string();
-    }
+    if (resolved == nullptr) return failure(std::string("cannot read the executable's own path: ") + strerror(errno));
     std::string path(resolved);
     free(resolved);
     return path;
 }
 
-BundleLookup bundle_layout_for_executable(const std::string& executable_real_path) {
-    BundleLookup lookup;
+Result<BundleLayout> bundle_layout_for_executable(const std::string& executable_real_path) {
     std::string macos = parent_directory(executable_real_path);
     std::string contents = parent_directory(macos);
     if (executable_real_path.empty() || executable_real_path[0] != '/' || base_name(macos) != "MacOS" || base_name(contents) != "Contents") {
-        lookup.error = "the executable '" + executable_real_path +
-                       "' is not inside an application bundle (expected .../Contents/MacOS/<name>)";
-        return lookup;
+        return failure("the executable '" + executable_real_path +
+                       "' is not inside an application bundle (expected .../Contents/MacOS/<name>)");
     }
-    lookup.layout = BundleLayout{contents, contents + "/Info.plist", contents + "/MonoBundle",
-                                 contents + "/Resources"};
-    return lookup;
+    return BundleLayout{contents, contents + "/Info.plist", contents + "/MonoBundle", contents + "/Resources"};
 }
 
 }  // namespace launcher

@@ -1,8 +1,9 @@
 // Where the parts of the application bundle are, found from the executable's own path.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "result.h"
 
 namespace launcher {
 
@@ -13,16 +14,11 @@ struct BundleLayout {
     std::string resources;  // <app>/Contents/Resources
 };
 
-struct BundleLookup {
-    std::optional<BundleLayout> layout;
-    std::string error;
-};
-
 // The executable must live at Contents/MacOS/<name>; its real path (absolute, symlinks resolved) decides.
-BundleLookup bundle_layout_for_executable(const std::string& executable_real_path);
+Result<BundleLayout> bundle_layout_for_executable(const std::string& executable_real_path);
 
-// The real path of the running executable; empty, with `error` saying why, when it cannot be read.
-std::string running_executable_path(std::string& error);
+// The real path of the running executable.
+Result<std::string> running_executable_path();
 
 std::string base_name(const std::string& path);
 

@@ -29,29 +29,25 @@ std::string entry_assembly_name(const std::optional<std::string>& bundle_executa
     return bundle_executable ? *bundle_executable : program_base_name + ".exe";
 }
 
-EntryAssembly find_entry_assembly(const std::string& managed_dir, const std::string& name) {
-    EntryAssembly entry{EntryStatus::found, managed_dir + "/" + name, std::string()};
+Result<std::string, EntryError> find_entry_assembly(const std::string& managed_dir, const std::string& name) {
+    const std::string path = managed_dir + "/" + name;
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos) {
-        entry.status = EntryStatus::invalid_name;
-        return entry;
-    }
+        name.find('\0') != std::string::npos)
+        return failure(EntryError{EntryProblem::invalid_name, path, std::string()});
     // Both sides resolved alike: the directory may itself be reached through directory links.
     std::optional<std::string> real_dir = real_path(managed_dir);
-    std::optional<std::string> real_entry = real_dir ? real_path(entry.path) : std::nullopt;
+    std::optional<std::string> real_entry = real_dir ? real_path(path) : std::nullopt;
     if (!real_entry) {
-        const bool absent = errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
-        entry.status = absent ? EntryStatus::missing : EntryStatus::unreachable;
-        if (!absent) entry.error = strerror(errno);
-        return entry;
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+            return failure(EntryError{EntryProblem::missing, path, std::string()});
+        return failure(EntryError{EntryProblem::unreachable, path, strerror(error)});
     }
     struct stat info;
-    if (stat(real_entry->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        entry.status = EntryStatus::missing;
-        return entry;
-    }
-    if (!is_inside(*real_entry, *real_dir)) entry.status = EntryStatus::outside;
-    return entry;
+    if (stat(real_entry->c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return failure(EntryError{EntryProblem::missing, path, std::string()});
+    if (!is_inside(*real_entry, *real_dir)) return failure(EntryError{EntryProblem::outside, path, std::string()});
+    return path;
 }
 
 }  // namespace launcher

@@ -6,8 +6,7 @@
 
 namespace launcher {
 
-EnvOptions split_env_options(const std::string& text) {
-    EnvOptions result;
+Result<std::vector<std::string>> split_env_options(const std::string& text) {
     // The runtime's own splitter, so that the variable means here what it means to `mono`. It
     // appends the tokens to an argument vector; ours holds only a program name to start with.
     char program[] = "";
@@ -15,19 +14,19 @@ EnvOptions split_env_options(const std::string& text) {
     int argc = 1;
     char** argv = initial;
     if (char* problem = mono_parse_options_from(text.c_str(), &argc, &argv)) {
-        result.error = problem;
+        std::string error = problem;
         mono_free(problem);
-        while (!result.error.empty() && (result.error.back() == '\n' || result.error.back() == ' '))
-            result.error.pop_back();
-        return result;
+        while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
+        return failure(error);
     }
-    if (argv == initial) return result;
+    std::vector<std::string> tokens;
+    if (argv == initial) return tokens;
     for (int i = 1; i < argc; ++i) {
-        result.tokens.emplace_back(argv[i]);
+        tokens.emplace_back(argv[i]);
         mono_free(argv[i]);
     }
     mono_free(argv);
-    return result;
+    return tokens;
 }
 
 }  // namespace launcher

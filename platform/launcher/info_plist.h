@@ -4,21 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "result.h"
+
 namespace launcher {
 
 struct InfoPlist {
     std::optional<std::string> bundle_executable;  // "MonoBundleExecutable"
     std::optional<std::string> bundle_name;        // "CFBundleName"
     std::optional<std::string> bundle_identifier;  // "CFBundleIdentifier"
+    bool file_missing = false;                     // no file: every key counts as missing
 };
 
-struct InfoPlistRead {
-    std::optional<InfoPlist> info;  // empty when the file exists but cannot be used
-    bool file_missing = false;      // no file: every key counts as missing
-    std::string error;
-};
-
-// A key whose value is not a string is an error, so that a typo cannot silently pick another assembly.
-InfoPlistRead read_info_plist(const std::string& path);
+// A key whose value is not a string is an error, so that a typo cannot silently pick another
+// assembly; so is a file that exists but cannot be used.
+Result<InfoPlist> read_info_plist(const std::string& path);
 
 }  // namespace launcher

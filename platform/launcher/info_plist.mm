@@ -19,33 +19,23 @@ private:
     NSAutoreleasePool* pool_;
 };
 
-// Reads one optional string key; false when the key holds something other than a string that
+// Reads one optional string key; an error when the key holds something other than a string that
 // a C string can carry whole.
-bool read_string_key(NSDictionary* plist, NSString* key, std::optional<std::string>& out, std::string& error) {
+Result<std::optional<std::string>> read_string_key(NSDictionary* plist, NSString* key) {
     id value = [plist objectForKey:key];
-    if (value == nil) return true;
+    if (value == nil) return std::optional<std::string>();
     const std::string name = std::string("the value of '") + [key UTF8String] + "'";
-    if (![value isKindOfClass:[NSString class]]) {
-        error = name + " is not a string";
-        return false;
-    }
+    if (![value isKindOfClass:[NSString class]]) return failure(name + " is not a string");
     NSData* utf8 = [(NSString*)value dataUsingEncoding:NSUTF8StringEncoding];
-    if (utf8 == nil) {
-        error = name + " is not valid Unicode text";
-        return false;
-    }
+    if (utf8 == nil) return failure(name + " is not valid Unicode text");
     std::string text(static_cast<const char*>([utf8 bytes]), [utf8 length]);
     // A NUL would end the name early for everything after this point, which reads C strings.
-    if (text.find('\0') != std::string::npos) {
-        error = name + " holds a NUL character";
-        return false;
-    }
-    out = text;
-    return true;
+    if (text.find('\0') != std::string::npos) return failure(name + " holds a NUL character");
+    return std::optional<std::string>(text);
 }
 
 // Parses checked bytes; everything the toolkit builds lives and dies in this function's pool.
-void parse_keys(const std::string& path, const std::string& bytes, InfoPlistRead& read) {
+Result<InfoPlist> parse_keys(const std::string& path, const std::string& bytes) {
     AutoreleasePool pool;
     NSData* data = [NSData dataWithBytes:bytes.data() length:bytes.size()];
     NSString* problem = nil;
@@ -54,48 +44,43 @@ void parse_keys(const std::string& path, const std::string& bytes, InfoPlistRead
                                                           format:NULL
                                                 errorDescription:&problem];
     if (![plist isKindOfClass:[NSDictionary class]]) {
-        read.error = "'" + path + "' is not a property list dictionary";
-        if (problem != nil) read.error += std::string(": ") + [problem UTF8String];
-        return;
+        std::string error = "'" + path + "' is not a property list dictionary";
+        if (problem != nil) error += std::string(": ") + [problem UTF8String];
+        return failure(error);
     }
     InfoPlist keys;
-    if (!read_string_key(plist, @"MonoBundleExecutable", keys.bundle_executable, read.error) ||
-        !read_string_key(plist, @"CFBundleName", keys.bundle_name, read.error) ||
-        !read_string_key(plist, @"CFBundleIdentifier", keys.bundle_identifier, read.error)) {
-        read.error = "'" + path + "': " + read.error;
-        return;
+    const std::pair<NSString*, std::optional<std::string>*> wanted[] = {
+        {@"MonoBundleExecutable", &keys.bundle_executable},
+        {@"CFBundleName", &keys.bundle_name},
+        {@"CFBundleIdentifier", &keys.bundle_identifier},
+    };
+    for (const auto& [key, out] : wanted) {
+        Result<std::optional<std::string>> value = read_string_key(plist, key);
+        if (!value) return failure("'" + path + "': " + value.error());
+        *out = *value;
     }
-    read.info = keys;
+    return keys;
 }
 
 }  // namespace
 
-InfoPlistRead read_info_plist(const std::string& path) {
-    InfoPlistRead read;
-    FileContents file = read_config_file(path);
-    if (file.missing) {
-        read.file_missing = true;
-        read.info = InfoPlist{};
-        return read;
+Result<InfoPlist> read_info_plist(const std::string& path) {
+    Result<std::string, FileError> file = read_config_file(path);
+    if (!file && file.error().missing) {
+        InfoPlist defaults;
+        defaults.file_missing = true;
+        return defaults;
     }
-    if (!file.bytes) {
-        read.error = file.error;
-        return read;
-    }
-    std::string beyond_limits = check_plist_limits(*file.bytes);
-    if (!beyond_limits.empty()) {
-        read.error = "'" + path + "' is unreadable: " + beyond_limits;
-        return read;
-    }
+    if (!file) return failure(file.error().message);
+    std::string beyond_limits = check_plist_limits(*file);
+    if (!beyond_limits.empty()) return failure("'" + path + "' is unreadable: " + beyond_limits);
     // The toolkit raises its exceptions through the C++ unwinder as foreign exceptions, which
     // only a catch-all can take (a typed Objective-C catch in C++ code crashes the unwinder).
     try {
-        parse_keys(path, *file.bytes, read);
+        return parse_keys(path, *file);
     } catch (...) {
-        read.info.reset();
-        read.error = "'" + path + "' is unreadable: the toolkit's property-list reader failed on it";
+        return failure("'" + path + "' is unreadable: the toolkit's property-list reader failed on it");
     }
-    return read;
 }
 
 }  // namespace launcher

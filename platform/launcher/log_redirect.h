@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "result.h"
+
 namespace launcher {
 
 // Puts /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file the process
@@ -15,7 +17,7 @@ std::string log_directory_path(const std::string& setting, const std::string& st
 
 // Creates `directory` (absolute; and its parents) and appends standard output to "stdout.log" and
 // standard error to "stderr.log" in it, whichever standard descriptors were open. Either file must
-// be a regular file. False with `error` set, and both streams untouched, on failure.
-bool redirect_output_to(const std::string& directory, std::string& error);
+// be a regular file. On failure both streams are untouched.
+Result<void> redirect_output_to(const std::string& directory);
 
 }  // namespace launcher

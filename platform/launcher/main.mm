@@ -25,6 +25,7 @@
 #include "missing_entry_alert.h"
 #include "mono_driver.h"
 #include "open_files_limit.h"
+#include "result.h"
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
 #include "setup/launcher_setup.h"
@@ -82,6 +83,31 @@ bool is_directory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Ends a launch that failed before the runtime started.
+int fail(const std::string& message) {
+    log_message(message);
+    return kLaunchFailed;
+}
+
+// Every problem but an unreachable directory means the bundle holds no usable entry assembly,
+// which the user is shown; a name that could lead elsewhere, or does, is logged first.
+int fail_entry(const EntryError& error, const std::string& entry_name, const std::string& app_name) {
+    switch (error.problem) {
+    case EntryProblem::unreachable:
+        return fail("cannot look for the entry assembly '" + error.path + "': " + error.reason);
+    case EntryProblem::invalid_name:
+        log_message("MonoBundleExecutable '" + entry_name + "' is not a plain file name");
+        break;
+    case EntryProblem::outside:
+        log_message("'" + error.path + "' leads outside the managed-code directory");
+        break;
+    case EntryProblem::missing:
+        break;
+    }
+    report_missing_entry(app_name, entry_name, error.path);
+    return kLaunchFailed;
+}
+
 int launch(int argc, char* argv[]) {
     restore_original_arguments_and_environment();
     reserve_standard_descriptors();
@@ -99,63 +125,33 @@ int launch(int argc, char* argv[]) {
     startup_trace_watch_toolkit();
 
     // The bundle and its Info.plist.
-    std::string executable_error;
-    const std::string executable = running_executable_path(executable_error);
-    if (executable.empty()) {
-        log_message(executable_error + " (started in '" + start_directory + "')");
-        return kLaunchFailed;
-    }
-    BundleLookup lookup = bundle_layout_for_executable(executable);
-    if (!lookup.layout) {
-        log_message(lookup.error + " (started in '" + start_directory + "')");
-        return kLaunchFailed;
-    }
-    const BundleLayout& bundle = *lookup.layout;
+    const std::string started_in = " (started in '" + start_directory + "')";
+    const Result<std::string> executable = running_executable_path();
+    if (!executable) return fail(executable.error() + started_in);
+    const Result<BundleLayout> bundle = bundle_layout_for_executable(*executable);
+    if (!bundle) return fail(bundle.error() + started_in);
     // The runtime cannot load assemblies from such a path (it stops in its own text conversion).
-    if (!is_utf8_text(bundle.contents)) {
-        log_message("the bundle's path '" + bundle.contents + "' is not UTF-8 text; the runtime cannot load from it");
-        return kLaunchFailed;
-    }
-    InfoPlistRead plist = read_info_plist(bundle.info_plist);
-    if (!plist.info) {
-        log_message("unusable Info.plist: " + plist.error);
-        return kLaunchFailed;
-    }
-    if (plist.file_missing) log_message("no Info.plist at '" + bundle.info_plist + "'; using the defaults");
-    if (!is_directory(bundle.managed)) {
-        log_message("the bundle has no managed-code directory '" + bundle.managed + "'");
-        return kLaunchFailed;
-    }
-    const std::string managed_dir = resolve_symlinks(bundle.managed);
+    if (!is_utf8_text(bundle->contents))
+        return fail("the bundle's path '" + bundle->contents + "' is not UTF-8 text; the runtime cannot load from it");
+    const Result<InfoPlist> plist = read_info_plist(bundle->info_plist);
+    if (!plist) return fail("unusable Info.plist: " + plist.error());
+    if (plist->file_missing) log_message("no Info.plist at '" + bundle->info_plist + "'; using the defaults");
+    if (!is_directory(bundle->managed))
+        return fail("the bundle has no managed-code directory '" + bundle->managed + "'");
+    const std::string managed_dir = resolve_symlinks(bundle->managed);
 
     // The runtime's environment, unless a parent launcher prepared it already.
     if (!relaunched) {
-        std::string error;
-        RuntimeEnvironmentInputs inputs{managed_dir, bundle.resources, plist.info->bundle_identifier,
-                                        disable_lldb_attach};
-        if (!prepare_runtime_environment(inputs, error)) {
-            log_message(error);
-            return kLaunchFailed;
-        }
+        RuntimeEnvironmentInputs inputs{managed_dir, bundle->resources, plist->bundle_identifier, disable_lldb_attach};
+        if (Result<void> prepared = prepare_runtime_environment(inputs); !prepared) return fail(prepared.error());
     }
 
     if (!raise_open_files_limit()) log_message("cannot raise the open-files limit; going on with the current one");
 
     // The entry assembly.
-    const std::string entry_name = entry_assembly_name(plist.info->bundle_executable, program_name);
-    EntryAssembly entry = find_entry_assembly(managed_dir, entry_name);
-    if (entry.status == EntryStatus::unreachable) {
-        log_message("cannot look for the entry assembly '" + entry.path + "': " + entry.error);
-        return kLaunchFailed;
-    }
-    if (entry.status != EntryStatus::found) {
-        if (entry.status == EntryStatus::invalid_name)
-            log_message("MonoBundleExecutable '" + entry_name + "' is not a plain file name");
-        if (entry.status == EntryStatus::outside)
-            log_message("'" + entry.path + "' leads outside the managed-code directory");
-        report_missing_entry(plist.info->bundle_name.value_or(program_name), entry_name, entry.path);
-        return kLaunchFailed;
-    }
+    const std::string entry_name = entry_assembly_name(plist->bundle_executable, program_name);
+    const Result<std::string, EntryError> entry = find_entry_assembly(managed_dir, entry_name);
+    if (!entry) return fail_entry(entry.error(), entry_name, plist->bundle_name.value_or(program_name));
 
     // The assemblies path is a setting of this process, not of the environment a parent
     // launcher hands down, so a relaunched process sets it too or the class library is not found.
@@ -168,11 +164,8 @@ int launch(int argc, char* argv[]) {
     // Output to the log directory, when one is asked for.
     const char* log_dir = getenv(kLogDirectoryVariable);
     if (log_dir != nullptr && *log_dir != '\0') {
-        std::string error;
-        if (!redirect_output_to(log_directory_path(log_dir, start_directory), error)) {
-            log_message(error);
-            return kLaunchFailed;
-        }
+        if (Result<void> redirected = redirect_output_to(log_directory_path(log_dir, start_directory)); !redirected)
+            return fail(redirected.error());
     }
 
     // Signals and crashes the runtime does not handle go on to earlier handlers.
@@ -180,12 +173,9 @@ int launch(int argc, char* argv[]) {
     mono_set_crash_chaining(1);
 
     // The driver's arguments.
-    EnvOptions env_options = split_env_options(take_variable("MONO_ENV_OPTIONS").value_or(""));
-    if (!env_options.error.empty()) {
-        log_message("MONO_ENV_OPTIONS cannot be read: " + env_options.error);
-        return kLaunchFailed;
-    }
-    DriverInputs inputs{argc > 0 ? argv[0] : program_name, env_options.tokens, modern_profile, entry.path,
+    const Result<std::vector<std::string>> env_options = split_env_options(take_variable("MONO_ENV_OPTIONS").value_or(""));
+    if (!env_options) return fail("MONO_ENV_OPTIONS cannot be read: " + env_options.error());
+    DriverInputs inputs{argc > 0 ? argv[0] : program_name, *env_options, modern_profile, *entry,
                         std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc)};
     std::vector<std::string> arguments = driver_arguments(inputs);
     std::vector<char*> driver_argv = as_argv(arguments);

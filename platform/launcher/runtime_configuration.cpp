@@ -43,18 +43,18 @@ std::string with_library_directory(std::string text) {
 template <typename Use>
 void with_text_of(const std::string& path, const char* system_path, std::string (*adapt)(std::string),
                   const char* consequence, Use use) {
-    FileContents file = read_utf8_text_file(path);
-    if (file.bytes) {
-        use(*file.bytes);
+    Result<std::string, FileError> file = read_utf8_text_file(path);
+    if (file) {
+        use(*file);
         return;
     }
-    if (file.missing) return;
-    FileContents system = read_utf8_text_file(system_path);
-    if (system.bytes) {
-        log_message(file.error + "; using the system Mono's '" + system_path + "' instead");
-        use(adapt(*system.bytes));
+    if (file.error().missing) return;
+    Result<std::string, FileError> system = read_utf8_text_file(system_path);
+    if (system) {
+        log_message(file.error().message + "; using the system Mono's '" + system_path + "' instead");
+        use(adapt(*system));
     } else {
-        log_message(file.error + ", and the system Mono's '" + system_path + "' cannot stand in for it; the runtime starts without it: " + consequence);
+        log_message(file.error().message + ", and the system Mono's '" + system_path + "' cannot stand in for it; the runtime starts without it: " + consequence);
     }
 }
 

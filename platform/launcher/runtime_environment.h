@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "result.h"
+
 namespace launcher {
 
 struct RuntimeEnvironmentInputs {
@@ -13,9 +15,9 @@ struct RuntimeEnvironmentInputs {
     bool disable_debugger_attach;  // the bridge's disable_lldb_attach
 };
 
-// Prepares everything in its fixed order; false with `error` set when the working directory
-// cannot be entered (the application's resources would not be found).
-bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::string& error);
+// Prepares everything in its fixed order; fails when the working directory cannot be entered
+// (the application's resources would not be found).
+Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs);
 
 // "MONO_REGISTRY_PATH": the system domain's first application-support directory + "/" + identifier.
 // None, with a warning, for an identifier that is not a reverse-DNS name: it could name a path elsewhere.

@@ -25,14 +25,12 @@ std::optional<std::string> registry_path(const std::optional<std::string>& bundl
     return std::string([[directories objectAtIndex:0] UTF8String]) + "/" + *bundle_identifier;
 }
 
-bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::string& error) {
+Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs) {
     setenv("MONO_DISABLE_SHARED_AREA", "", 1);
     unsetenv("MONO_PATH");
     mono_set_assemblies_path(inputs.managed_dir.c_str());
-    if (chdir(inputs.resources_dir.c_str()) != 0) {
-        error = "cannot enter the resources directory '" + inputs.resources_dir + "': " + strerror(errno);
-        return false;
-    }
+    if (chdir(inputs.resources_dir.c_str()) != 0)
+        return failure("cannot enter the resources directory '" + inputs.resources_dir + "': " + strerror(errno));
     if (std::optional<std::string> registry = registry_path(inputs.bundle_identifier)) {
         setenv("MONO_REGISTRY_PATH", registry->c_str(), 1);
     }
@@ -43,7 +41,7 @@ bool prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs, std::st
     // makes several runtime calls, and under cooperative or hybrid suspension each of them also
     // switches the thread's collector state.
     setenv("MONO_THREADS_SUSPEND", "preemptive", 0);
-    return true;
+    return {};
 }
 
 }  // namespace launcher

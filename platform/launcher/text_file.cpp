@@ -45,43 +45,26 @@ bool is_utf8_text(std::string_view bytes) {
     return true;
 }
 
-FileContents read_config_file(const std::string& path) {
-    FileContents file;
+Result<std::string, FileError> read_config_file(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) {
-        file.missing = errno == ENOENT;
-        file.error = "cannot read '" + path + "': " + strerror(errno);
-        return file;
+        const bool missing = errno == ENOENT;
+        return failure(FileError{"cannot read '" + path + "': " + strerror(errno), missing});
     }
-    if (!S_ISREG(info.st_mode)) {
-        file.error = "'" + path + "' is not a regular file";
-        return file;
-    }
-    if (static_cast<size_t>(info.st_size) > kMaxConfigFileSize) {
-        file.error = "'" + path + "' is too large to be a configuration file";
-        return file;
-    }
+    if (!S_ISREG(info.st_mode)) return failure(FileError{"'" + path + "' is not a regular file"});
+    if (static_cast<size_t>(info.st_size) > kMaxConfigFileSize)
+        return failure(FileError{"'" + path + "' is too large to be a configuration file"});
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        file.error = "cannot read '" + path + "': " + strerror(errno);
-        return file;
-    }
+    if (!in) return failure(FileError{"cannot read '" + path + "': " + strerror(errno)});
     std::ostringstream contents;
     contents << in.rdbuf();
-    if (in.bad()) {
-        file.error = "cannot read '" + path + "'";
-        return file;
-    }
-    file.bytes = contents.str();
-    return file;
+    if (in.bad()) return failure(FileError{"cannot read '" + path + "'"});
+    return contents.str();
 }
 
-FileContents read_utf8_text_file(const std::string& path) {
-    FileContents file = read_config_file(path);
-    if (file.bytes && !is_utf8_text(*file.bytes)) {
-        file.bytes.reset();
-        file.error = "'" + path + "' is not UTF-8 text";
-    }
+Result<std::string, FileError> read_utf8_text_file(const std::string& path) {
+    Result<std::string, FileError> file = read_config_file(path);
+    if (file && !is_utf8_text(*file)) return failure(FileError{"'" + path + "' is not UTF-8 text"});
     return file;
 }
 

@@ -43,12 +43,12 @@ bool plain_name(const std::string& name) {
 }
 
 void check_layout(const std::string& executable) {
-    const launcher::BundleLookup lookup = launcher::bundle_layout_for_executable(executable);
-    if (!lookup.layout) {
-        FUZZ_CHECK(!lookup.error.empty(), "a refused path says why");
+    const launcher::Result<launcher::BundleLayout> lookup = launcher::bundle_layout_for_executable(executable);
+    if (!lookup) {
+        FUZZ_CHECK(!lookup.error().empty(), "a refused path says why");
         return;
     }
-    const launcher::BundleLayout& layout = *lookup.layout;
+    const launcher::BundleLayout& layout = *lookup;
     FUZZ_CHECK(executable[0] == '/', "only absolute paths are accepted");
     FUZZ_CHECK(layout.contents + "/MacOS/" + launcher::base_name(executable) == executable,
                "the executable sits in Contents/MacOS");
@@ -58,15 +58,16 @@ void check_layout(const std::string& executable) {
 }
 
 void check_entry(const std::string& managed, const std::string& name) {
-    const launcher::EntryAssembly entry = launcher::find_entry_assembly(managed, name);
-    FUZZ_CHECK(entry.path == managed + "/" + name, "the path shown is the directory and the name");
+    const launcher::Result<std::string, launcher::EntryError> entry = launcher::find_entry_assembly(managed, name);
+    FUZZ_CHECK((entry ? *entry : entry.error().path) == managed + "/" + name,
+               "the path shown is the directory and the name");
+    const bool invalid_name = !entry && entry.error().problem == launcher::EntryProblem::invalid_name;
     if (!plain_name(name)) {
-        FUZZ_CHECK(entry.status == launcher::EntryStatus::invalid_name, "a name that is no plain file name is refused");
+        FUZZ_CHECK(invalid_name, "a name that is no plain file name is refused");
         return;
     }
-    FUZZ_CHECK(entry.status != launcher::EntryStatus::invalid_name, "a plain file name is looked up");
-    FUZZ_CHECK((entry.status == launcher::EntryStatus::found) == (name == "App.exe"),
-               "only the one assembly in the directory is found");
+    FUZZ_CHECK(!invalid_name, "a plain file name is looked up");
+    FUZZ_CHECK(static_cast<bool>(entry) == (name == "App.exe"), "only the one assembly in the directory is found");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "entry_assembly.h"
 #include "temp_directory.h"
 
-using launcher::EntryStatus;
+using launcher::EntryProblem;
 using launcher::find_entry_assembly;
 
 namespace fs = std::filesystem;
@@ -42,28 +43,32 @@ protected:
 };
 
 TEST_F(EntryAssemblyTest, ClassifiesNames) {
-    const std::pair<std::string, EntryStatus> cases[] = {
-        {"App.exe", EntryStatus::found},
-        {"Alias.exe", EntryStatus::found},
-        {"NestedAlias.exe", EntryStatus::found},  // links that stay inside are fine
-        {"Missing.exe", EntryStatus::missing},
-        {"Dangling.exe", EntryStatus::missing},
-        {"sub", EntryStatus::missing},            // a directory is not an assembly
-        {"Escape.exe", EntryStatus::outside},
-        {"PrefixEscape.exe", EntryStatus::outside},  // "MonoBundleEvil" only shares a prefix
-        {"", EntryStatus::invalid_name},
-        {".", EntryStatus::invalid_name},
-        {"..", EntryStatus::invalid_name},
-        {"../Outside.exe", EntryStatus::invalid_name},
-        {"sub/Nested.exe", EntryStatus::invalid_name},
-        {"up/Outside.exe", EntryStatus::invalid_name},
-        {(dir.path() / "Outside.exe").string(), EntryStatus::invalid_name},
-        {std::string("App.exe\0x", 9), EntryStatus::invalid_name},
+    const std::optional<EntryProblem> found;
+    const std::pair<std::string, std::optional<EntryProblem>> cases[] = {
+        {"App.exe", found},
+        {"Alias.exe", found},
+        {"NestedAlias.exe", found},  // links that stay inside are fine
+        {"Missing.exe", EntryProblem::missing},
+        {"Dangling.exe", EntryProblem::missing},
+        {"sub", EntryProblem::missing},            // a directory is not an assembly
+        {"Escape.exe", EntryProblem::outside},
+        {"PrefixEscape.exe", EntryProblem::outside},  // "MonoBundleEvil" only shares a prefix
+        {"", EntryProblem::invalid_name},
+        {".", EntryProblem::invalid_name},
+        {"..", EntryProblem::invalid_name},
+        {"../Outside.exe", EntryProblem::invalid_name},
+        {"sub/Nested.exe", EntryProblem::invalid_name},
+        {"up/Outside.exe", EntryProblem::invalid_name},
+        {(dir.path() / "Outside.exe").string(), EntryProblem::invalid_name},
+        {std::string("App.exe\0x", 9), EntryProblem::invalid_name},
     };
+    // -1 for found, else the problem's number.
+    auto code = [](std::optional<EntryProblem> problem) { return problem ? static_cast<int>(*problem) : -1; };
     for (const auto& [name, expected] : cases) {
-        launcher::EntryAssembly entry = find_entry_assembly(managed.string(), name);
-        EXPECT_EQ(static_cast<int>(entry.status), static_cast<int>(expected)) << "'" << name << "'";
-        EXPECT_EQ(entry.path, managed.string() + "/" + name);
+        launcher::Result<std::string, launcher::EntryError> entry = find_entry_assembly(managed.string(), name);
+        const std::optional<EntryProblem> problem = entry ? found : entry.error().problem;
+        EXPECT_EQ(code(problem), code(expected)) << "'" << name << "'";
+        EXPECT_EQ(entry ? *entry : entry.error().path, managed.string() + "/" + name);
     }
 }
 

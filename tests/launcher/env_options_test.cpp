@@ -32,17 +32,17 @@ TEST(EnvOptions, SplitsAsTheRuntimeDoes) {
         {"--opt='single \" double'", {"--opt=single \" double"}},
     };
     for (const SplitCase& c : cases) {
-        launcher::EnvOptions options = split_env_options(c.text);
-        EXPECT_EQ(options.error, "") << c.text;
-        EXPECT_EQ(options.tokens, c.tokens) << c.text;
+        launcher::Result<std::vector<std::string>> tokens = split_env_options(c.text);
+        ASSERT_TRUE(tokens) << c.text << ": " << tokens.error();
+        EXPECT_EQ(*tokens, c.tokens) << c.text;
     }
 }
 
 TEST(EnvOptions, RejectsUnmatchedQuotesWithoutTokens) {
     for (const char* text : {"--a '--b", "\"--a", "'x\\'", "--a \"b'"}) {
-        launcher::EnvOptions options = split_env_options(text);
-        EXPECT_EQ(options.error, std::string("Unmatched quotes in value: [") + text + "]") << text;
-        EXPECT_TRUE(options.tokens.empty()) << text;
+        launcher::Result<std::vector<std::string>> tokens = split_env_options(text);
+        ASSERT_FALSE(tokens) << text;  // and so no tokens
+        EXPECT_EQ(tokens.error(), std::string("Unmatched quotes in value: [") + text + "]") << text;
     }
 }
 

@@ -43,15 +43,15 @@ protected:
 
 TEST_F(TextFileTest, ReadsUtf8TextExactly) {
     std::string text = "<config>\n  caf\xc3\xa9\n</config>\n";
-    launcher::FileContents file = launcher::read_utf8_text_file(write("config", text));
-    ASSERT_TRUE(file.bytes.has_value()) << file.error;
-    EXPECT_EQ(*file.bytes, text);
+    launcher::Result<std::string, launcher::FileError> file = launcher::read_utf8_text_file(write("config", text));
+    ASSERT_TRUE(file) << file.error().message;
+    EXPECT_EQ(*file, text);
 }
 
 TEST_F(TextFileTest, MissingFileIsNotAnError) {
-    launcher::FileContents file = launcher::read_utf8_text_file((dir.path() / "absent").string());
-    EXPECT_FALSE(file.bytes.has_value());
-    EXPECT_TRUE(file.missing);
+    launcher::Result<std::string, launcher::FileError> file = launcher::read_utf8_text_file((dir.path() / "absent").string());
+    ASSERT_FALSE(file);
+    EXPECT_TRUE(file.error().missing);
 }
 
 TEST_F(TextFileTest, UnusableFilesSayWhy) {
@@ -62,10 +62,10 @@ TEST_F(TextFileTest, UnusableFilesSayWhy) {
         {write("huge", std::string(launcher::kMaxConfigFileSize + 1, 'x')), "too large"},
     };
     for (const auto& [path, reason] : cases) {
-        launcher::FileContents file = launcher::read_utf8_text_file(path);
-        EXPECT_FALSE(file.bytes.has_value()) << path;
-        EXPECT_FALSE(file.missing) << path;
-        EXPECT_NE(file.error.find(reason), std::string::npos) << file.error;
+        launcher::Result<std::string, launcher::FileError> file = launcher::read_utf8_text_file(path);
+        ASSERT_FALSE(file) << path;
+        EXPECT_FALSE(file.error().missing) << path;
+        EXPECT_NE(file.error().message.find(reason), std::string::npos) << file.error().message;
     }
 }
 
