@@ -2,22 +2,12 @@
 
 #import <Foundation/Foundation.h>
 
+#include "autorelease_pool.h"
 #include "plist_limits.h"
 #include "text_file.h"
 
 namespace launcher {
 namespace {
-
-class AutoreleasePool {
-public:
-    AutoreleasePool() : pool_([[NSAutoreleasePool alloc] init]) {}
-    ~AutoreleasePool() { [pool_ drain]; }
-    AutoreleasePool(const AutoreleasePool&) = delete;
-    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
-
-private:
-    NSAutoreleasePool* pool_;
-};
 
 // Reads one optional string key; an error when the key holds something other than a string that
 // a C string can carry whole.

@@ -12,6 +12,7 @@
 #include <mono/metadata/assembly.h>
 #include <mono/utils/mono-publib.h>
 
+#include "autorelease_pool.h"
 #include "bridge/bridge.h"
 #include "bundle_layout.h"
 #include "cocoa_threading.h"
@@ -30,9 +31,9 @@
 #include "runtime_environment.h"
 #include "setup/launcher_setup.h"
 #include "text_file.h"
-#include "toolkit_safe_start.h"
 #include "startup_profiler.h"
 #include "startup_trace/startup_trace.h"
+#include "toolkit_safe_start.h"
 
 namespace launcher {
 namespace {
@@ -41,17 +42,6 @@ namespace {
 constexpr int kLaunchFailed = 1;
 // Status when the application's start-up hook refuses to start.
 constexpr int kSetupRefused = -1;
-
-class AutoreleasePool {
-public:
-    AutoreleasePool() : pool_([[NSAutoreleasePool alloc] init]) {}
-    ~AutoreleasePool() { [pool_ drain]; }
-    AutoreleasePool(const AutoreleasePool&) = delete;
-    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
-
-private:
-    NSAutoreleasePool* pool_;
-};
 
 std::string current_directory() {
     char* path = getcwd(nullptr, 0);
