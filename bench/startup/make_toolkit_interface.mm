@@ -7,11 +7,13 @@
 #import <GNUstepGUI/GSGormLoading.h>
 #import <GNUstepGUI/GSNibLoading.h>
 
+#include "gorm_file.h"
+
 #include <cstdio>
 
 namespace {
 
-NSData* interface_archive() {
+GSNibContainer* interface_container() {
   NSWindow* window = [[[NSWindow alloc]
       initWithContentRect:NSMakeRect(100, 100, 1024, 768)
                 styleMask:NSTitledWindowMask | NSClosableWindowMask | NSMiniaturizableWindowMask |
@@ -38,16 +40,8 @@ NSData* interface_archive() {
   GSNibContainer* container = [[[GSNibContainer alloc] init] autorelease];
   [[container nameTable] setObject:window forKey:@"Window"];
   [[container topLevelObjects] addObject:window];
-  NSNibOutletConnector* connector = [[[NSNibOutletConnector alloc] init] autorelease];
-  [connector setSource:@"NSOwner"];
-  [connector setDestination:@"Window"];
-  [connector setLabel:@"window"];
-  [[container connections] addObject:connector];
-
-  NSMutableData* data = [NSMutableData data];
-  NSArchiver* archiver = [[[NSArchiver alloc] initForWritingWithMutableData:data] autorelease];
-  [archiver encodeRootObject:container];
-  return data;
+  [[container connections] addObject:gorm_outlet(@"NSOwner", @"window", @"Window")];
+  return container;
 }
 
 }  // namespace
@@ -60,14 +54,7 @@ int main(int argc, char** argv) {
   }
   NSString* output = [NSString stringWithUTF8String:argv[1]];
   [NSApplication sharedApplication];
-  NSData* archive = interface_archive();
-  NSFileManager* files = [NSFileManager defaultManager];
-  [files removeItemAtPath:output error:NULL];
-  if (![files createDirectoryAtPath:output withIntermediateDirectories:YES attributes:nil error:NULL] ||
-      ![archive writeToFile:[output stringByAppendingPathComponent:@"objects.gorm"] atomically:YES]) {
-    std::fprintf(stderr, "bench_make_toolkit_interface: cannot write %s\n", argv[1]);
-    return 1;
-  }
+  const int status = write_gorm_file("bench_make_toolkit_interface", output, interface_container());
   [pool release];
-  return 0;
+  return status;
 }

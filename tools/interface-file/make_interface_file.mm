@@ -15,6 +15,8 @@
 #import <GNUstepGUI/GSNibLoading.h>
 #import <WebKit/WebView.h>
 
+#include "gorm_file.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,14 +40,6 @@ Class stand_in_subclass(const char* name, Class superclass) {
   return made;
 }
 
-NSNibOutletConnector* outlet(NSString* source, NSString* label, NSString* destination) {
-  NSNibOutletConnector* connector = [[[NSNibOutletConnector alloc] init] autorelease];
-  [connector setSource:source];  // names in the container's name table, replaced when loaded
-  [connector setDestination:destination];
-  [connector setLabel:label];
-  return connector;
-}
-
 // Items send their actions along the responder chain (no target): Quit reaches the application
 // object's terminate:, Close Window the key window's performClose:.
 NSMenu* main_menu() {
@@ -55,7 +49,7 @@ NSMenu* main_menu() {
   return menu;
 }
 
-NSData* interface_archive() {
+GSNibContainer* interface_container() {
   Class window_class = stand_in_subclass("MainWindow", [NSWindow class]);
   NSWindow* window = [[[window_class alloc] initWithContentRect:content_rect
                                                       styleMask:window_style
@@ -73,13 +67,10 @@ NSData* interface_archive() {
   [[container nameTable] setObject:webView forKey:@"MainWebView"];
   [[container nameTable] setObject:main_menu() forKey:@"NSMenu"];
   [[container topLevelObjects] addObject:window];
-  [[container connections] addObject:outlet(@"MainWindow", @"MainWebView", @"MainWebView")];
-  [[container connections] addObject:outlet(@"NSOwner", @"window", @"MainWindow")];
+  [[container connections] addObject:gorm_outlet(@"MainWindow", @"MainWebView", @"MainWebView")];
+  [[container connections] addObject:gorm_outlet(@"NSOwner", @"window", @"MainWindow")];
 
-  NSMutableData* data = [NSMutableData data];
-  NSArchiver* archiver = [[[NSArchiver alloc] initForWritingWithMutableData:data] autorelease];
-  [archiver encodeRootObject:container];
-  return data;
+  return container;
 }
 
 }  // namespace
@@ -96,15 +87,7 @@ int main(int argc, char** argv) {
   [NSApplication sharedApplication];
   NSSetUncaughtExceptionHandler(fail);  // AppKit's own handler would wait on a modal panel
 
-  NSData* archive = interface_archive();
-  NSFileManager* files = [NSFileManager defaultManager];
-  [files removeItemAtPath:output error:NULL];
-  NSError* error = nil;
-  if (![files createDirectoryAtPath:output withIntermediateDirectories:YES attributes:nil error:&error] ||
-      ![archive writeToFile:[output stringByAppendingPathComponent:@"objects.gorm"] atomically:YES]) {
-    std::fprintf(stderr, "make_interface_file: cannot write %s\n", argv[1]);
-    return 1;
-  }
+  const int status = write_gorm_file("make_interface_file", output, interface_container());
   [pool release];
-  return 0;
+  return status;
 }
