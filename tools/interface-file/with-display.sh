@@ -1,6 +1,8 @@
-#!/bin/sh
-# Runs a command that needs an X display: on $DISPLAY when there is one, else on a private Xvfb.
-if [ -n "${DISPLAY:-}" ]; then
-  exec "$@"
-fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+#!/usr/bin/env bash
+# Runs a command that needs an X display: on $DISPLAY when there is one, else on an Xvfb of its
+# own (tools/lib/xvfb.sh), stopped when the command ends.
+#   with-display.sh <command...>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xvfb.sh"
+ensure_display
+"$@"

@@ -1,4 +1,4 @@
-# Sourced by the tools: gives the process a display, starting Xvfb when there is none.
+# Sourced by the tools: the one way they get a display, starting Xvfb when there is none.
 # ensure_display: when DISPLAY is empty, starts Xvfb on a free display number, exports DISPLAY,
 # sets KESTAVO_XVFB_PID (not exported: a child must not stop its parent's server), and stops that
 # server, waiting until it is gone, when the calling shell exits.
@@ -11,29 +11,25 @@ stop_xvfb() {
 }
 
 # start_xvfb: starts Xvfb on a free display number; sets KESTAVO_XVFB_PID and KESTAVO_XVFB_DISPLAY
-# (":N"), or says why it could not and returns 1. Starts are taken one at a time (a lock in /tmp):
-# two servers choosing a number at once can pick the same one, and the loser removes the winner's
-# socket as it fails.
+# (":N"), or says why it could not and returns 1.
+# -displayfd: the server itself takes the first number whose socket it can bind, and writes it
+# once it accepts connections. Binding is atomic, so servers started at once (ours or anyone's)
+# never share a number, and a server that loses a number leaves the winner's socket alone.
+# -noreset: by default the server resets when its last client leaves, and drops a client that
+# connects during the reset ("Unable to connect to X Server"); tests come and go all the time.
 start_xvfb() {
-  local number_file log lock= attempt tries
+  local number_file log attempt tries
   number_file=$(mktemp)
   log=$(mktemp)
-  if exec {lock}>>"${TMPDIR:-/tmp}/kestavo-xvfb-start.lock"; then
-    flock "$lock" || true
-  fi 2>/dev/null
   KESTAVO_XVFB_PID=
   KESTAVO_XVFB_DISPLAY=
   for attempt in 1 2 3; do
     : >"$number_file"
-    # -displayfd: Xvfb picks a free number and writes it once it accepts connections.
-    if [ -n "$lock" ]; then
-      Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 {lock}>&- &
-    else
-      Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
-    fi
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
     KESTAVO_XVFB_PID=$!
+    # A loaded machine can take long to start a server: 30 s before giving up on it.
     tries=0
-    while ! grep -q . "$number_file" && [ "$tries" -lt 100 ] && kill -0 "$KESTAVO_XVFB_PID" 2>/dev/null; do
+    while ! grep -q . "$number_file" && [ "$tries" -lt 300 ] && kill -0 "$KESTAVO_XVFB_PID" 2>/dev/null; do
       tries=$((tries + 1))
       sleep 0.1
     done
@@ -43,7 +39,6 @@ start_xvfb() {
     fi
     stop_xvfb
   done
-  [ -z "$lock" ] || exec {lock}>&-
   if [ -z "$KESTAVO_XVFB_DISPLAY" ]; then
     echo "could not start Xvfb (3 attempts); its output:" >&2
     sed 's/^/  /' "$log" >&2
