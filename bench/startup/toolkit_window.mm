@@ -1,63 +1,69 @@
-// The start-up baseline for the window a user sees: the toolkit alone, no runtime. At launch
-// completion a window controller loads an interface file with a text view, puts a page's text
-// into it and shows the window, as the application does with its own interface file and page.
+// The start-up baseline for the window a user sees: what the application shows, with nothing
+// managed. The toolkit and the web view stand-in load the application's own interface file (the
+// same window, main menu and view hierarchy) and show the same start page in it, along the
+// application's road: at launch completion a window controller owning the file loads it, its
+// windowDidLoad gives the web view the page, then the window is shown. Here MainWindow is a
+// plain subclass that keeps its outlet; no runtime, no bridge and no policy delegate take part.
 // Under the start-up trace (see platform/startup_trace) the process ends once the text is drawn.
 // The interface file and the page are built in: AppKit takes command-line arguments for files
 // to open.
 #import <AppKit/AppKit.h>
+#import <WebKit/WebKit.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include "startup_trace/startup_trace.h"
 
-@interface ToolkitWindowDelegate : NSObject {
-  NSString* _interfaceFile;
-  NSString* _pageFile;
-  NSWindowController* _controller;
+// The class the interface file names for its window.
+@interface MainWindow : NSWindow {
+  WebView* _mainWebView;
 }
-- (id)initWithInterfaceFile:(NSString*)interfaceFile pageFile:(NSString*)pageFile;
+- (WebView*)MainWebView;
+- (void)setMainWebView:(WebView*)webView;
+@end
+
+@implementation MainWindow
+- (WebView*)MainWebView { return _mainWebView; }
+- (void)setMainWebView:(WebView*)webView { _mainWebView = webView; }  // the window's own subview
+@end
+
+@interface ToolkitWindowController : NSWindowController
+@end
+
+static void fail(const char* what) {
+  fprintf(stderr, "bench_toolkit_window: %s\n", what);
+  exit(1);
+}
+
+@implementation ToolkitWindowController
+- (void)windowDidLoad {
+  id window = [self window];
+  WebView* webView = [window isKindOfClass:[MainWindow class]] ? [(MainWindow*)window MainWebView] : nil;
+  if (webView == nil) fail("the interface file gave no MainWindow with a web view");
+  NSURL* page = [NSURL fileURLWithPath:@KESTAVO_START_PAGE];
+  [[webView mainFrame] loadRequest:[NSURLRequest requestWithURL:page]];
+  if ([webView mainFrameURL] == nil) fail("the web view did not show the start page");
+}
+@end
+
+@interface ToolkitWindowDelegate : NSObject {
+  ToolkitWindowController* _controller;
+}
 @end
 
 @implementation ToolkitWindowDelegate
-- (id)initWithInterfaceFile:(NSString*)interfaceFile pageFile:(NSString*)pageFile {
-  if ((self = [super init])) {
-    _interfaceFile = [interfaceFile copy];
-    _pageFile = [pageFile copy];
-  }
-  return self;
-}
-
-// The first text view under a view, depth first.
-static NSTextView* find_text_view(NSView* view) {
-  if ([view isKindOfClass:[NSTextView class]]) return (NSTextView*)view;
-  NSArray* subviews = [view subviews];
-  for (NSUInteger i = 0; i < [subviews count]; ++i) {
-    NSTextView* found = find_text_view([subviews objectAtIndex:i]);
-    if (found != nil) return found;
-  }
-  return nil;
-}
-
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
   (void)notification;
-  _controller = [NSWindowController alloc];
-  _controller = [_controller initWithWindowNibPath:_interfaceFile owner:_controller];
-  NSWindow* window = [_controller window];
-  NSTextView* text = find_text_view([window contentView]);
-  NSString* page = [NSString stringWithContentsOfFile:_pageFile encoding:NSUTF8StringEncoding error:NULL];
-  if (window == nil || text == nil || page == nil) {
-    fprintf(stderr, "bench_toolkit_window: no window, text view or page\n");
-    exit(1);
-  }
-  [[text textStorage] setAttributedString:[[[NSAttributedString alloc] initWithString:page] autorelease]];
-  [text scrollRangeToVisible:NSMakeRange(0, 0)];
-  startup_trace_mark("page-content-set");
+  _controller = [ToolkitWindowController alloc];
+  _controller = [_controller initWithWindowNibPath:@KESTAVO_INTERFACE_FILE owner:_controller];
+  if ([_controller window] == nil) fail("the interface file gave no window");
   [_controller showWindow:nil];
 }
 @end
 
 // AppKit's own handler would wait on a modal panel.
-static void fail(NSException* exception) {
+static void fail_on(NSException* exception) {
   fprintf(stderr, "bench_toolkit_window: %s: %s\n", [[exception name] UTF8String], [[exception reason] UTF8String]);
   exit(1);
 }
@@ -69,10 +75,8 @@ int main() {
   [[NSUserDefaults standardUserDefaults]
       registerDefaults:[NSDictionary dictionaryWithObject:@"NO" forKey:@"GSX11HandlesWindowDecorations"]];
   NSApplication* application = [NSApplication sharedApplication];
-  NSSetUncaughtExceptionHandler(fail);
-  [application setDelegate:[[ToolkitWindowDelegate alloc]
-                               initWithInterfaceFile:@KESTAVO_TOOLKIT_INTERFACE
-                                            pageFile:@KESTAVO_START_PAGE]];
+  NSSetUncaughtExceptionHandler(fail_on);
+  [application setDelegate:[[ToolkitWindowDelegate alloc] init]];
   [application run];
   return 0;
 }
