@@ -258,7 +258,7 @@ void StartupWindow_ApplicationJitOnly(benchmark::State& state) {
 BENCHMARK(StartupWindow_ApplicationJitOnly)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void StartupWindow_Unmanaged(benchmark::State& state) {
-    run_to_window_drawn(state, {KESTAVO_TOOLKIT_WINDOW}, {});
+    run_to_window_drawn(state, {KESTAVO_UNMANAGED_WINDOW}, {});
 }
 BENCHMARK(StartupWindow_Unmanaged)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

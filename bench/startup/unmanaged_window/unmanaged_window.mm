@@ -32,7 +32,7 @@
 @end
 
 static void fail(const char* what) {
-  fprintf(stderr, "bench_toolkit_window: %s\n", what);
+  fprintf(stderr, "bench_unmanaged_window: %s\n", what);
   exit(1);
 }
 
@@ -64,7 +64,7 @@ static void fail(const char* what) {
 
 // AppKit's own handler would wait on a modal panel.
 static void fail_on(NSException* exception) {
-  fprintf(stderr, "bench_toolkit_window: %s: %s\n", [[exception name] UTF8String], [[exception reason] UTF8String]);
+  fprintf(stderr, "bench_unmanaged_window: %s: %s\n", [[exception name] UTF8String], [[exception reason] UTF8String]);
   exit(1);
 }
 
