@@ -33,6 +33,9 @@ most_read() {
   sed -n 's/.*readlink("\([^"]*\)".*/\1/p' "$out/$1.strace" | sort | uniq -c | sort -rn | head -8
 }
 
+# The first GNUstep program of a session starts GNUstep's notification daemon and leaves it
+# running; traced, that daemon would be counted and waited for. One untraced run first.
+timeout 120 "$baseline" >"$out/warm-up.out" 2>&1 || true
 app_count=$(count application "$app/Contents/MacOS/Kestavo") || exit 1
 baseline_count=$(count baseline "$baseline") || exit 1
 echo "readlink calls to the drawn page: Kestavo.app $app_count, the same window with nothing managed $baseline_count"
