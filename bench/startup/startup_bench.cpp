@@ -1,5 +1,6 @@
 // Start-up: from process start to the main window shown with its page drawn, Kestavo.app against
-// the toolkit alone showing an equivalent window, with the steps read from the start-up trace;
+// the same window, menu and page with nothing managed (the toolkit and the web view stand-in
+// loading the application's interface file), with the steps read from the start-up trace;
 // from process start to applicationDidFinishLaunching: reaching managed code (a bundle whose
 // AppDelegate exits there) against `mono` running an empty Main from the same assemblies
 // directory, and against the toolkit starting alone; and the start-up hook alone, in microseconds.
@@ -256,10 +257,10 @@ void StartupWindow_ApplicationJitOnly(benchmark::State& state) {
 }
 BENCHMARK(StartupWindow_ApplicationJitOnly)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void StartupWindow_ToolkitOnly(benchmark::State& state) {
-    run_to_window_drawn(state, {KESTAVO_TOOLKIT_WINDOW}, {});
+void StartupWindow_Unmanaged(benchmark::State& state) {
+    run_to_window_drawn(state, {KESTAVO_UNMANAGED_WINDOW}, {});
 }
-BENCHMARK(StartupWindow_ToolkitOnly)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartupWindow_Unmanaged)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Few processes per benchmark and round, and many rounds: a start-up is then paired with its
 // baseline's from a few seconds before or after it (tools/bench runs 25 rounds).
@@ -290,12 +291,12 @@ BENCHMARK(LauncherSetup_FreshProcess)->Iterations(4)->Unit(benchmark::kMicroseco
 
 const char kWindowApplication[] = "StartupWindow_Application/iterations:1/real_time";
 const char kWindowApplicationJitOnly[] = "StartupWindow_ApplicationJitOnly/iterations:1/real_time";
-const char kWindowToolkit[] = "StartupWindow_ToolkitOnly/iterations:1/real_time";
+const char kWindowUnmanaged[] = "StartupWindow_Unmanaged/iterations:1/real_time";
 
 std::vector<bench::CounterComparison> window_step_tables() {
     std::vector<bench::CounterComparison> tables = {
-        {kWindowApplication, kWindowToolkit, "Kestavo.app, ahead-of-time images (ms)", "toolkit alone (ms)", {}},
-        {kWindowApplicationJitOnly, kWindowToolkit, "Kestavo.app, JIT only (ms)", "toolkit alone (ms)", {}},
+        {kWindowApplication, kWindowUnmanaged, "Kestavo.app, ahead-of-time images (ms)", "nothing managed (ms)", {}},
+        {kWindowApplicationJitOnly, kWindowUnmanaged, "Kestavo.app, JIT only (ms)", "nothing managed (ms)", {}},
     };
     for (bench::CounterComparison& steps : tables) {
         for (const Step& step : window_steps()) steps.rows.push_back({step.title, step.counter});
@@ -310,10 +311,12 @@ int main(int argc, char** argv) {
     return bench::run_and_report(
         argc, argv,
         {
-            {"start-up to the main window shown with its page drawn, Kestavo.app vs the toolkit alone",
-             kWindowApplication, kWindowToolkit, bench::Measure::time_per_iteration, 1.1},
-            {"the same, Kestavo.app compiling everything just in time, vs the toolkit alone", kWindowApplicationJitOnly,
-             kWindowToolkit, bench::Measure::time_per_iteration, 1.1},
+            {"start-up to the main window shown with its page drawn, Kestavo.app vs the same window with nothing managed",
+             kWindowApplication, kWindowUnmanaged, bench::Measure::time_per_iteration, 1.25},
+            {"the same, Kestavo.app compiling everything just in time, vs the same window with nothing managed",
+             kWindowApplicationJitOnly, kWindowUnmanaged, bench::Measure::time_per_iteration, 1.25},
+            {"the interface file (loadWindow), Kestavo.app vs the same window with nothing managed", kWindowApplication,
+             kWindowUnmanaged, bench::Measure::counter, 1.2, "ms_interface"},
             {"the same, Kestavo.app with ahead-of-time images vs JIT only", kWindowApplication,
              kWindowApplicationJitOnly},
             {"start-up to applicationDidFinishLaunching: in managed code vs mono running an empty Main",

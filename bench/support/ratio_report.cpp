@@ -79,19 +79,24 @@ std::string describe_time(double ns) {
 }
 
 // The value a figure compares, from one run; false when the run lacks it.
-bool value_of(const Measured& measured, Measure measure, double* value) {
-    if (measure == Measure::time_per_iteration) {
+bool value_of(const Measured& measured, const Figure& figure, double* value) {
+    if (figure.measure == Measure::time_per_iteration) {
         *value = measured.nanoseconds_per_iteration;
         return *value > 0;
     }
-    auto found = measured.counters.find("items_per_second");
+    auto found = measured.counters.find(figure.measure == Measure::counter ? figure.counter : "items_per_second");
     if (found == measured.counters.end()) return false;
     *value = found->second;
     return *value > 0;
 }
 
 std::string describe(double value, Measure measure) {
-    return measure == Measure::throughput ? format(value / 1e6, 2) + " M/s" : describe_time(value);
+    switch (measure) {
+        case Measure::throughput: return format(value / 1e6, 2) + " M/s";
+        case Measure::counter: return format(value, 2);
+        case Measure::time_per_iteration: break;
+    }
+    return describe_time(value);
 }
 
 std::string describe_ratio(const Spread& s) {
@@ -167,8 +172,8 @@ bool write_figures(std::ostream& out, const CollectingReporter& reporter, const 
             for (const auto& round : *subject) {
                 auto paired = baseline->find(round.first);
                 double s = 0, b = 0;
-                if (paired == baseline->end() || !value_of(round.second, figure.measure, &s) ||
-                    !value_of(paired->second, figure.measure, &b))
+                if (paired == baseline->end() || !value_of(round.second, figure, &s) ||
+                    !value_of(paired->second, figure, &b))
                     continue;
                 ratios.push_back(s / b);
                 subject_values.push_back(s);

@@ -14,6 +14,7 @@ namespace bench {
 enum class Measure {
     time_per_iteration,  // real time per iteration; ratio = subject / baseline (lower is better)
     throughput,          // items per second; ratio = subject / baseline (higher is better)
+    counter,             // a per-iteration counter (one step of a start-up); lower is better
 };
 
 struct Figure {
@@ -22,6 +23,7 @@ struct Figure {
     std::string baseline;  // the same, for the baseline
     Measure measure = Measure::time_per_iteration;
     double target = 0;     // the largest (time) or smallest (throughput) acceptable ratio; 0: none
+    std::string counter = {};  // with Measure::counter: the counter compared
 };
 
 // A per-iteration counter of one benchmark, printed beside the ratios (allocations, for one).

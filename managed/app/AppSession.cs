@@ -1,5 +1,4 @@
 using System;
-using System.IO;
 
 using AppKit;
 using Foundation;
@@ -62,7 +61,7 @@ namespace Kestavo {
 		{
 			try {
 				string interfaceFile = ResourceDirectory.InterfaceFile;
-				if (!Directory.Exists (interfaceFile) && !File.Exists (interfaceFile))
+				if (!RealPath.Exists (interfaceFile))
 					throw new InvalidOperationException ("the interface file " + interfaceFile + " does not exist");
 				var controller = new MainWindowController ();
 				NSWindow window = controller.Window;

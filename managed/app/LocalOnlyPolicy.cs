@@ -1,5 +1,4 @@
 using System;
-using System.IO;
 
 namespace Kestavo {
 	// Uses a navigation only when it leads to a regular file inside the resources directory,
@@ -15,7 +14,7 @@ namespace Kestavo {
 			if (resourcesDirectory == null)
 				throw new ArgumentNullException (nameof (resourcesDirectory));
 			string canonical = RealPath.Resolve (resourcesDirectory);
-			if (canonical == null || !Directory.Exists (canonical))
+			if (canonical == null || !RealPath.IsDirectory (canonical))
 				throw new ArgumentException ("The resources directory '" + resourcesDirectory + "' does not exist.", nameof (resourcesDirectory));
 			root = canonical;
 		}

@@ -23,7 +23,7 @@ namespace Kestavo {
 					throw new InvalidOperationException ("the interface file connected no web view to the MainWebView outlet");
 				webView.PolicyDelegate = new LocalOnlyWebPolicyDelegate ();
 				string startPage = ResourceDirectory.StartPage;
-				if (!System.IO.File.Exists (startPage))
+				if (!RealPath.Exists (startPage) || RealPath.IsDirectory (startPage))
 					throw new InvalidOperationException ("the start page " + startPage + " does not exist");
 				string start = ResourceDirectory.StartPageUrl;
 				AppLog.Line ("MainPage: loading " + start);

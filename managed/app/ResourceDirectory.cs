@@ -8,13 +8,18 @@ namespace Kestavo {
 		public const string InterfaceFileName = "MainWindow.gorm";
 		public const string StartPageName = "index.html";
 
+		static string path;
+
+		// Found once: the bundle does not move while the application runs.
 		public static string Path {
 			get {
+				if (path != null)
+					return path;
 				string assemblyDirectory = System.IO.Path.GetDirectoryName (typeof (ResourceDirectory).Assembly.Location);
 				string resources = System.IO.Path.GetFullPath (System.IO.Path.Combine (assemblyDirectory, "..", "Resources"));
-				if (!Directory.Exists (resources))
+				if (!RealPath.IsDirectory (resources))
 					throw new DirectoryNotFoundException ("The bundle has no resources directory at '" + resources + "'.");
-				return resources;
+				return path = resources;
 			}
 		}
 

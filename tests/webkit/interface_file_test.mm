@@ -104,6 +104,11 @@ void expect_built_window(NSWindow* window) {
   EXPECT_EQ([outlet_value window], window);
   EXPECT_TRUE([[[window contentView] subviews] containsObject:outlet_value]);
   EXPECT_NE([outlet_value mainFrame], nil);  // a decoded web view is a working one
+  // Its content is made once: one scroll view, whose document is the text view.
+  NSArray* content = [outlet_value subviews];
+  ASSERT_EQ([content count], 1u);
+  ASSERT_TRUE([[content objectAtIndex:0] isKindOfClass:[NSScrollView class]]);
+  EXPECT_TRUE([[[content objectAtIndex:0] documentView] isKindOfClass:[NSTextView class]]);
 
   EXPECT_LT(position("MainWindow initWithCoder:"), position("MainWindow setMainWebView:"));
   EXPECT_LT(position("MainWindow setMainWebView:"), position("MainWindow awakeFromNib"));
@@ -165,6 +170,11 @@ TEST_F(InterfaceFileTest, LoadingTheFileSetsTheMainMenuWithQuitAndCloseWindow) {
     EXPECT_EQ([item target], nil);
     EXPECT_TRUE([[item keyEquivalent] isEqualToString:expected[i].key]);
     EXPECT_EQ([item keyEquivalentModifierMask], (NSUInteger)NSCommandKeyMask);
+    // The items show no state and carry no state image: loading the file would look each one up
+    // by name, which the toolkit answers only after a search of all its library directories.
+    EXPECT_EQ([item onStateImage], nil);
+    EXPECT_EQ([item offStateImage], nil);
+    EXPECT_EQ([item mixedStateImage], nil);
   }
 }
 

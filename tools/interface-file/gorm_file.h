@@ -1,5 +1,5 @@
 // Writing GNUstep .gorm interface files: a directory whose objects.gorm is an NSArchiver archive
-// of a GSNibContainer. Shared by the application's interface-file tool and the benchmarks'.
+// of a GSNibContainer.
 #pragma once
 
 #import <AppKit/AppKit.h>

@@ -41,11 +41,20 @@ Class stand_in_subclass(const char* name, Class superclass) {
 }
 
 // Items send their actions along the responder chain (no target): Quit reaches the application
-// object's terminate:, Close Window the key window's performClose:.
+// object's terminate:, Close Window the key window's performClose:. They never show a state, so
+// they keep no state images: an archived image is looked up by name when the file is loaded, and
+// the toolkit finds its check mark and dash only after trying each name against every image type
+// in every library directory (some 4 800 readlink calls per image, a tenth of a second).
+void add_item(NSMenu* menu, NSString* title, SEL action, NSString* key) {
+  NSMenuItem* item = (NSMenuItem*)[menu addItemWithTitle:title action:action keyEquivalent:key];
+  [item setOnStateImage:nil];
+  [item setMixedStateImage:nil];
+}
+
 NSMenu* main_menu() {
   NSMenu* menu = [[[NSMenu alloc] initWithTitle:@"Kestavo"] autorelease];
-  [menu addItemWithTitle:@"Close Window" action:@selector(performClose:) keyEquivalent:@"w"];
-  [menu addItemWithTitle:@"Quit" action:@selector(terminate:) keyEquivalent:@"q"];
+  add_item(menu, @"Close Window", @selector(performClose:), @"w");
+  add_item(menu, @"Quit", @selector(terminate:), @"q");
   return menu;
 }
 

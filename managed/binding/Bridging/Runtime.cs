@@ -14,7 +14,9 @@ namespace Kestavo.Bridging {
 		static readonly object initialization_lock = new object ();
 		static readonly Dictionary<IntPtr, Type> registered_classes = new Dictionary<IntPtr, Type> ();
 		static readonly Dictionary<Type, IntPtr> class_of_type = new Dictionary<Type, IntPtr> ();
-		static readonly HashSet<Assembly> registered_assemblies = new HashSet<Assembly> ();
+		// A list: HashSet<T> is System.Core's, and a reference to System.Core has the runtime load it,
+		// and System, System.Xml, System.Configuration and Mono.Security after it, at every start.
+		static readonly List<Assembly> registered_assemblies = new List<Assembly> ();
 		static StartupOptions options;
 		static RegistrationMap map;
 
@@ -58,8 +60,9 @@ namespace Kestavo.Bridging {
 		public static void RegisterAssembly (Assembly assembly)
 		{
 			lock (registered_classes) {
-				if (!registered_assemblies.Add (assembly))
+				if (registered_assemblies.Contains (assembly))
 					return;
+				registered_assemblies.Add (assembly);
 				foreach (var type in assembly.GetTypes ()) {
 					if (type.IsInterface)
 						continue;

@@ -17,6 +17,7 @@ namespace Kestavo.Tests {
 			{ "policy_construction", PolicyTests.Construction },
 			{ "options", AppTests.Options },
 			{ "line_starts", AppTests.LineStarts },
+			{ "log_lines", LogTests.Lines },
 		};
 
 		static int Main (string [] args)
