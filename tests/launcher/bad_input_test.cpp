@@ -76,8 +76,9 @@ void nest_beyond_path_max(BundleCopy& b, ProcessOptions& o, fs::path& program) {
     program = rest / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
 }
 
-std::string missing_entry_text(const std::string& name, const fs::path& managed) {
-    return "Could not find the executable '" + name + "'\n\nFull path: " + managed.string() + "/" + name;
+// The alert's text as its logged line shows it: the line breaks escaped.
+std::string missing_entry_line(const std::string& name, const fs::path& managed) {
+    return "Could not find the executable '" + name + "'\\n\\nFull path: " + managed.string() + "/" + name + "\n";
 }
 
 TEST(BadInput, EachCaseFailsClearly) {
@@ -270,7 +271,7 @@ TEST(BadInput, EachCaseFailsClearly) {
              o.environment["PWD"] = std::nullopt;
              fs::remove(b.root() / "caf\xe9" / "Probe.app" / "Contents" / "MonoBundle" / "StartupProbe.exe");
          },
-         1, {"/caf\xe9/Probe.app/Contents' is not UTF-8 text; the runtime cannot load from it"}, false},
+         1, {"/caf\\xe9/Probe.app/Contents' is not UTF-8 text; the runtime cannot load from it"}, false},
         {"a bundle path longer than PATH_MAX", nest_beyond_path_max,
          1, {"cannot read the executable's own path: File name too long"}, false},
         {"MonoBundle cannot be searched",
@@ -368,7 +369,7 @@ TEST(MissingEntry, LogsTheExactTextAndExitsWithOne) {
         ProcessRun run = run_process(copy.executable().string(), {}, options);
         EXPECT_TRUE(run.exited) << "timed out: " << run.timed_out;
         EXPECT_EQ(run.exit_status, 1);
-        EXPECT_NE(run.err.find(missing_entry_text("StartupProbe.exe", copy.managed())), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(missing_entry_line("StartupProbe.exe", copy.managed())), std::string::npos) << run.err;
         EXPECT_FALSE(parse_probe_report(run.out).ran);
     }
 }
