@@ -9,9 +9,9 @@
 
 #import <Foundation/Foundation.h>
 #include <mono/jit/jit.h>
-#include <mono/metadata/assembly.h>
 #include <mono/utils/mono-publib.h>
 
+#include "assemblies_directory.h"
 #include "autorelease_pool.h"
 #include "bridge/bridge.h"
 #include "bundle_layout.h"
@@ -26,6 +26,7 @@
 #include "missing_entry_alert.h"
 #include "mono_driver.h"
 #include "open_files_limit.h"
+#include "path_limit.h"
 #include "result.h"
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
@@ -129,6 +130,7 @@ int launch(int argc, char* argv[]) {
     if (!is_directory(bundle->managed))
         return fail("the bundle has no managed-code directory '" + bundle->managed + "'");
     const std::string managed_dir = resolve_symlinks(bundle->managed);
+    if (Result<void> fits = check_full_paths_fit(managed_dir); !fits) return fail(fits.error());
 
     // The runtime's environment, unless a parent launcher prepared it already.
     if (!relaunched) {
@@ -145,7 +147,9 @@ int launch(int argc, char* argv[]) {
 
     // The assemblies path is a setting of this process, not of the environment a parent
     // launcher hands down, so a relaunched process sets it too or the class library is not found.
-    if (relaunched) mono_set_assemblies_path(managed_dir.c_str());
+    if (relaunched) {
+        if (Result<void> set = set_assemblies_directory(managed_dir); !set) return fail(set.error());
+    }
     configure_runtime(managed_dir);
 
     // Foundation must know it is multi-threaded before the runtime starts threads.

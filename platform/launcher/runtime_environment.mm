@@ -6,8 +6,7 @@
 #include <unistd.h>
 
 #import <Foundation/Foundation.h>
-#include <mono/metadata/assembly.h>
-
+#include "assemblies_directory.h"
 #include "bundle_identifier.h"
 #include "launcher_log.h"
 
@@ -28,7 +27,7 @@ std::optional<std::string> registry_path(const std::optional<std::string>& bundl
 Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs) {
     setenv("MONO_DISABLE_SHARED_AREA", "", 1);
     unsetenv("MONO_PATH");
-    mono_set_assemblies_path(inputs.managed_dir.c_str());
+    if (Result<void> set = set_assemblies_directory(inputs.managed_dir); !set) return set;
     if (chdir(inputs.resources_dir.c_str()) != 0)
         return failure("cannot enter the resources directory '" + inputs.resources_dir + "': " + strerror(errno));
     if (std::optional<std::string> registry = registry_path(inputs.bundle_identifier)) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -29,6 +30,9 @@ struct BadInputCase {
     bool probe_runs;
     // Further checks of what the run left behind (log files, the probe's report); may be empty.
     std::function<void(const BundleCopy&, const ProcessRun&)> outcome = nullptr;
+    // `mono` started on the same entry assembly runs it exactly when the launcher does, with the
+    // same arguments and status.
+    bool as_mono = false;
 };
 
 void set_entry(BundleCopy& copy, const std::string& xml_value) {
@@ -75,6 +79,34 @@ void nest_beyond_path_max(BundleCopy& b, ProcessOptions& o, fs::path& program) {
     o.working_directory = start.string();
     program = rest / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
 }
+
+// Nests the bundle copy so that its Contents directory's path has exactly `length` bytes; the
+// executable is named by its absolute path, which the system takes up to length 4081. Short
+// directories are renamed into place: no file can be made under a path past the limit.
+void place_contents_at(BundleCopy& b, size_t length, fs::path& program) {
+    fs::create_directory(b.root() / "t");
+    fs::rename(b.app(), b.root() / "t" / b.app().filename());
+    const size_t fixed = (b.root() / "t" / b.app().filename() / "Contents").string().size();
+    std::vector<std::string> levels;
+    for (size_t room = length - fixed; room > 0;) {
+        size_t size = std::min<size_t>(200, room - 1);
+        if (room - (size + 1) == 1) --size;  // a last level of one byte would be an empty name
+        levels.emplace_back(size, 'd');
+        room -= size + 1;
+    }
+    fs::path nested = b.root() / "t";
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        fs::create_directory(b.root() / "n");
+        fs::rename(b.root() / "t", b.root() / "n" / *level);
+        fs::rename(b.root() / "n", b.root() / "t");
+    }
+    for (const std::string& level : levels) nested /= level;
+    program = nested / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
+    ASSERT_EQ(program.parent_path().parent_path().string().size(), length);
+}
+
+// The managed-code directory of the bundle whose executable is `program`.
+fs::path managed_of(const fs::path& program) { return program.parent_path().parent_path() / "MonoBundle"; }
 
 // The alert's text as its logged line shows it: the line breaks escaped.
 std::string missing_entry_line(const std::string& name, const fs::path& managed) {
@@ -272,18 +304,67 @@ TEST(BadInput, EachCaseFailsClearly) {
              fs::remove(b.root() / "caf\xe9" / "Probe.app" / "Contents" / "MonoBundle" / "StartupProbe.exe");
          },
          1, {"/caf\\xe9/Probe.app/Contents' is not UTF-8 text; the runtime cannot load from it"}, false},
+        // `mono` runs this entry by its relative path, on the system's class library; the bundle's
+        // own files can be named only by paths past the limit.
         {"a bundle path longer than PATH_MAX", nest_beyond_path_max,
-         1, {"cannot read the executable's own path: File name too long"}, false},
+         1, {"the bundle's path is too long: the executable's own path is past the system's limit of 4095 bytes for a path"},
+         false},
+        // The runtime's assemblies path is a list separated by ':'; the directory must stay whole.
+        {"a bundle under a directory named with ':'",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) { move_bundle_under(b, "a:b", program); },
+         kProbeStatus, {}, true, nullptr, true},
+        {"a bundle named with ':'",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) {
+             fs::rename(b.app(), b.root() / "Kest:avo.app");
+             program = b.root() / "Kest:avo.app" / "Contents" / "MacOS" / "Kestavo";
+         },
+         kProbeStatus, {}, true, nullptr, true},
+        {"a bundle under ':' and ':/', relaunched",
+         [](BundleCopy& b, ProcessOptions& o, fs::path& program) {
+             move_bundle_under(b, ":", program);
+             fs::rename(b.root() / ":", b.root() / "x:");
+             program = b.root() / "x:" / b.app().filename() / "Contents" / "MacOS" / "Kestavo";
+             o.environment["KESTAVO_LAUNCHER_RELAUNCHED"] = "1";
+         },
+         kProbeStatus, {}, true, nullptr, true},
+        // Paths near the system's limit (4095 bytes): every file of MonoBundle must be reachable.
+        {"Contents at 4059 bytes: System.Configuration.dll, the longest name, at the limit",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) { place_contents_at(b, 4059, program); },
+         kProbeStatus, {}, true, nullptr, true},
+        // `mono` runs this one on the system's class library; the bundle's own could not be loaded.
+        {"Contents at 4060 bytes: System.Configuration.dll past the limit",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) { place_contents_at(b, 4060, program); },
+         1, {"the bundle's path is too long: '", "/MonoBundle/System.Configuration.dll' has 4096 bytes, past the system's limit of 4095 for a path"},
+         false},
+        {"Contents at 4072 bytes: the entry assembly past the limit too",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) { place_contents_at(b, 4072, program); },
+         1, {"the bundle's path is too long: '", "/MonoBundle/System.Configuration.dll' has 4108 bytes"}, false, nullptr, true},
+        {"Contents at 4081 bytes: the executable's path at the limit",
+         [](BundleCopy& b, ProcessOptions&, fs::path& program) { place_contents_at(b, 4081, program); },
+         1, {"the bundle's path is too long: '", "/MonoBundle/System.Configuration.dll' has 4117 bytes"}, false, nullptr, true},
         {"MonoBundle cannot be searched",
          [](BundleCopy& b, ProcessOptions& o, fs::path&) {
              fs::permissions(b.root(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
              fs::permissions(b.managed(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              if (geteuid() == 0) o.user = 65534;  // root searches any directory
          },
-         1, {"cannot look for the entry assembly", "StartupProbe.exe': Permission denied"}, false,
+         1, {"cannot enter the managed-code directory '", "/MonoBundle': Permission denied"}, false,
          [](const BundleCopy& b, const ProcessRun& run) {
              EXPECT_EQ(run.err.find("Could not find"), std::string::npos) << run.err;
              fs::permissions(b.managed(), fs::perms::owner_all);
+         }},
+        {"entry is a link into a directory that cannot be searched",
+         [](BundleCopy& b, ProcessOptions& o, fs::path&) {
+             fs::permissions(b.root(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+             fs::create_directory(b.contents() / "Private");
+             fs::rename(b.managed() / "StartupProbe.exe", b.contents() / "Private" / "StartupProbe.exe");
+             fs::permissions(b.contents() / "Private", fs::perms::owner_all);
+             fs::create_symlink("../Private/StartupProbe.exe", b.managed() / "StartupProbe.exe");
+             if (geteuid() == 0) o.user = 65534;
+         },
+         1, {"cannot look for the entry assembly '", "/MonoBundle/StartupProbe.exe': Permission denied"}, false,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_EQ(run.err.find("Could not find"), std::string::npos) << run.err;
          }},
         {"CFBundleIdentifier that is a path",
          [](BundleCopy& b, ProcessOptions&, fs::path&) {
@@ -351,8 +432,24 @@ TEST(BadInput, EachCaseFailsClearly) {
         EXPECT_TRUE(run.exited) << "timed out: " << run.timed_out;
         EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
         for (const std::string& message : c.messages) EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
-        EXPECT_EQ(parse_probe_report(run.out).ran, c.probe_runs) << run.out;
+        const ProbeReport report = parse_probe_report(run.out);
+        EXPECT_EQ(report.ran, c.probe_runs) << run.out;
+        // The class library comes from the bundle's own managed-code directory, whatever its path.
+        if (report.ran) {
+            EXPECT_EQ(report.corlib, (fs::canonical(managed_of(program)) / "mscorlib.dll").string());
+        }
         if (c.outcome) c.outcome(copy, run);
+        if (c.as_mono) {
+            std::vector<std::string> mono_arguments{(managed_of(program) / "StartupProbe.exe").string()};
+            mono_arguments.insert(mono_arguments.end(), arguments.begin(), arguments.end());
+            ProcessRun with_mono = run_process("/usr/bin/mono", mono_arguments, options);
+            const ProbeReport expected = parse_probe_report(with_mono.out);
+            EXPECT_EQ(report.ran, expected.ran) << "mono: " << with_mono.err;
+            if (expected.ran) {
+                EXPECT_EQ(run.exit_status, with_mono.exit_status);
+                EXPECT_EQ(report.arguments, expected.arguments);
+            }
+        }
     }
 }
 
