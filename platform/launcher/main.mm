@@ -30,6 +30,7 @@
 #include "result.h"
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
+#include "runtime_start_watch.h"
 #include "setup/launcher_setup.h"
 #include "text_file.h"
 #include "startup_profiler.h"
@@ -167,7 +168,8 @@ int launch(int argc, char* argv[]) {
     mono_set_crash_chaining(1);
 
     // The driver's arguments.
-    const Result<std::vector<std::string>> env_options = split_env_options(take_variable("MONO_ENV_OPTIONS").value_or(""));
+    const std::string env_options_text = take_variable("MONO_ENV_OPTIONS").value_or("");
+    const Result<std::vector<std::string>> env_options = split_env_options(env_options_text);
     if (!env_options) return fail("MONO_ENV_OPTIONS cannot be read: " + env_options.error());
     DriverInputs inputs{argc > 0 ? argv[0] : program_name, *env_options, modern_profile, *entry,
                         std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc)};
@@ -175,10 +177,12 @@ int launch(int argc, char* argv[]) {
     std::vector<char*> driver_argv = as_argv(arguments);
 
     install_startup_profiler();
+    watch_runtime_start(RuntimeStart{managed_dir, *entry, env_options_text});
     startup_trace_mark("runtime-start");
     // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
     // so a failure such as 256 would read as success: such a result ends with 255 instead.
     const int result = mono_main(static_cast<int>(arguments.size()), driver_argv.data());
+    report_runtime_start_failure(result);
     if (result != 0 && (result & 0xff) == 0) {
         log_message("the entry point returned " + std::to_string(result) +
                     ", which an exit status cannot carry; exiting with 255");

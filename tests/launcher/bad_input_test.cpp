@@ -108,6 +108,12 @@ void place_contents_at(BundleCopy& b, size_t length, fs::path& program) {
 // The managed-code directory of the bundle whose executable is `program`.
 fs::path managed_of(const fs::path& program) { return program.parent_path().parent_path() / "MonoBundle"; }
 
+// `mono` started on the same assembly ends with the same status.
+void expect_mono_status(const fs::path& assembly, const ProcessRun& run) {
+    ProcessRun with_mono = run_process("/usr/bin/mono", {assembly.string()});
+    EXPECT_EQ(run.exit_status, with_mono.exit_status) << "mono: " << with_mono.out << with_mono.err;
+}
+
 // The alert's text as its logged line shows it: the line breaks escaped.
 std::string missing_entry_line(const std::string& name, const fs::path& managed) {
     return "Could not find the executable '" + name + "'\\n\\nFull path: " + managed.string() + "/" + name + "\n";
@@ -231,6 +237,37 @@ TEST(BadInput, EachCaseFailsClearly) {
         {"MONO_ENV_OPTIONS holding an empty token",
          [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "'' --debug=casts \"\""; },
          kProbeStatus, {}, true},
+        // The runtime's own failures before the entry point: its status and its words, and the
+        // launcher's line on standard error (and in the system log).
+        {"entry assembly without an entry point (a library)",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { set_entry(b, "<string>System.Xml.dll</string>"); },
+         1, {"Kestavo: the entry assembly '", "/MonoBundle/System.Xml.dll' has no entry point\n"}, false,
+         [](const BundleCopy& b, const ProcessRun& run) {
+             const std::string runtime_says = "Assembly '" + (b.managed() / "System.Xml.dll").string() +
+                                              "' doesn't have an entry point.";
+             EXPECT_NE(run.out.find(runtime_says), std::string::npos) << run.out;
+             expect_mono_status(b.managed() / "System.Xml.dll", run);
+         }},
+        {"entry assembly is not an assembly",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "StartupProbe.exe", "MZ, and no more"); },
+         2, {"Cannot open assembly '", "/StartupProbe.exe': File does not contain a valid CIL image.",
+             "Kestavo: the runtime cannot open the entry assembly '", "/MonoBundle/StartupProbe.exe'\n"}, false,
+         [](const BundleCopy& b, const ProcessRun& run) { expect_mono_status(b.managed() / "StartupProbe.exe", run); }},
+        {"mscorlib.dll missing",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { fs::remove(b.managed() / "mscorlib.dll"); },
+         1, {"Kestavo: the runtime cannot start: '", "/MonoBundle/mscorlib.dll' is missing\n"}, false,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_NE(run.out.find("The assembly mscorlib.dll was not found or could not be loaded."), std::string::npos);
+         }},
+        {"mscorlib.dll is not an assembly",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "mscorlib.dll", "MZ, and no more"); },
+         1, {"Kestavo: the runtime cannot start: it cannot load its class library from '", "/MonoBundle/mscorlib.dll'\n"},
+         false},
+        {"MONO_ENV_OPTIONS with an option the runtime does not know",
+         [](BundleCopy&, ProcessOptions& o, fs::path&) { o.environment["MONO_ENV_OPTIONS"] = "--debug --no-such-option"; },
+         1, {"Unknown command line option: '--no-such-option'",
+             "Kestavo: the runtime refused its options from MONO_ENV_OPTIONS ('--debug --no-such-option')\n"},
+         false, nullptr, true},
         {"executable outside a bundle",
          [](BundleCopy& b, ProcessOptions&, fs::path& program) {
              program = b.root() / "Kestavo";

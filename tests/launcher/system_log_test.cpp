@@ -50,6 +50,10 @@ TEST(SystemLog, OneRecordPerMessageTaggedOnceOnOneLine) {
          },
          "Kest\\x1b]0;title\\x07avo",
          "Could not find the executable 'StartupProbe.exe'\\n\\nFull path: <managed>/StartupProbe.exe"},
+        {"a failure the runtime ends the process for",
+         [](BundleCopy& b, fs::path&) { fs::remove(b.managed() / "mscorlib.dll"); },
+         "Kestavo",
+         "the runtime cannot start: '<managed>/mscorlib.dll' is missing"},
     };
     for (const SystemLogCase& c : cases) {
         SCOPED_TRACE(c.name);
