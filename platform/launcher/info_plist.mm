@@ -9,19 +9,48 @@
 namespace launcher {
 namespace {
 
-// Reads one optional string key; an error when the key holds something other than a string that
-// a C string can carry whole.
-Result<std::optional<std::string>> read_string_key(NSDictionary* plist, NSString* key) {
+// Reads one optional key as text (which may hold NUL characters); an error when it holds something
+// other than Unicode text.
+Result<std::optional<std::string>> read_text_key(NSDictionary* plist, NSString* key) {
     id value = [plist objectForKey:key];
     if (value == nil) return std::optional<std::string>();
     const std::string name = std::string("the value of '") + [key UTF8String] + "'";
     if (![value isKindOfClass:[NSString class]]) return failure(name + " is not a string");
     NSData* utf8 = [(NSString*)value dataUsingEncoding:NSUTF8StringEncoding];
     if (utf8 == nil) return failure(name + " is not valid Unicode text");
-    std::string text(static_cast<const char*>([utf8 bytes]), [utf8 length]);
-    // A NUL would end the name early for everything after this point, which reads C strings.
-    if (text.find('\0') != std::string::npos) return failure(name + " holds a NUL character");
-    return std::optional<std::string>(text);
+    return std::optional<std::string>(std::string(static_cast<const char*>([utf8 bytes]), [utf8 length]));
+}
+
+// The entry assembly's name: a NUL would end the name early for everything after this point,
+// which reads C strings.
+Result<std::optional<std::string>> read_file_name(NSDictionary* plist, NSString* key) {
+    Result<std::optional<std::string>> value = read_text_key(plist, key);
+    if (value && *value && (*value)->find('\0') != std::string::npos)
+        return failure(std::string("the value of '") + [key UTF8String] + "' holds a NUL character");
+    return value;
+}
+
+// Only the alert's title: a NUL is shown as U+FFFD; anything but text leaves the program's name.
+std::optional<std::string> read_title(NSDictionary* plist, NSString* key, std::vector<std::string>& warnings) {
+    Result<std::optional<std::string>> value = read_text_key(plist, key);
+    if (!value) {
+        warnings.push_back(value.error() + "; the program's name stands in for it");
+        return std::nullopt;
+    }
+    std::optional<std::string> title = *value;
+    if (!title || title->find('\0') == std::string::npos) return title;
+    warnings.push_back(std::string("the value of '") + [key UTF8String] + "' holds a NUL character; U+FFFD stands in for it");
+    for (size_t at = title->find('\0'); at != std::string::npos; at = title->find('\0', at))
+        title->replace(at, 1, "\xef\xbf\xbd"), at += 3;
+    return title;
+}
+
+// Names the registry's directory, which is set only for an identifier that is one path component.
+std::optional<std::string> read_identifier(NSDictionary* plist, NSString* key, std::vector<std::string>& warnings) {
+    Result<std::optional<std::string>> value = read_text_key(plist, key);
+    if (value) return *value;
+    warnings.push_back(value.error() + "; MONO_REGISTRY_PATH is not set");
+    return std::nullopt;
 }
 
 // Parses checked bytes; everything the toolkit builds lives and dies in this function's pool.
@@ -39,16 +68,11 @@ Result<InfoPlist> parse_keys(const std::string& path, const std::string& bytes) 
         return failure(error);
     }
     InfoPlist keys;
-    const std::pair<NSString*, std::optional<std::string>*> wanted[] = {
-        {@"MonoBundleExecutable", &keys.bundle_executable},
-        {@"CFBundleName", &keys.bundle_name},
-        {@"CFBundleIdentifier", &keys.bundle_identifier},
-    };
-    for (const auto& [key, out] : wanted) {
-        Result<std::optional<std::string>> value = read_string_key(plist, key);
-        if (!value) return failure("'" + path + "': " + value.error());
-        *out = *value;
-    }
+    Result<std::optional<std::string>> executable = read_file_name(plist, @"MonoBundleExecutable");
+    if (!executable) return failure("'" + path + "': " + executable.error());
+    keys.bundle_executable = *executable;
+    keys.bundle_name = read_title(plist, @"CFBundleName", keys.warnings);
+    keys.bundle_identifier = read_identifier(plist, @"CFBundleIdentifier", keys.warnings);
     return keys;
 }
 

@@ -128,6 +128,7 @@ int launch(int argc, char* argv[]) {
     const Result<InfoPlist> plist = read_info_plist(bundle->info_plist);
     if (!plist) return fail("unusable Info.plist: " + plist.error());
     if (plist->file_missing) log_message("no Info.plist at '" + bundle->info_plist + "'; using the defaults");
+    for (const std::string& warning : plist->warnings) log_message(warning);
     if (!is_directory(bundle->managed))
         return fail("the bundle has no managed-code directory '" + bundle->managed + "'");
     const std::string managed_dir = resolve_symlinks(bundle->managed);

@@ -20,7 +20,7 @@ struct RuntimeEnvironmentInputs {
 Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs);
 
 // "MONO_REGISTRY_PATH": the system domain's first application-support directory + "/" + identifier.
-// None, with a warning, for an identifier that is not a reverse-DNS name: it could name a path elsewhere.
+// None, with a warning, for an identifier that is not one path component: it could name a directory elsewhere.
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier);
 
 }  // namespace launcher

@@ -13,10 +13,9 @@
 namespace launcher {
 
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier) {
-    if (!bundle_identifier || bundle_identifier->empty()) return std::nullopt;
-    if (!is_reverse_dns_name(*bundle_identifier)) {
-        log_message("CFBundleIdentifier '" + *bundle_identifier +
-                    "' is not a reverse-DNS name; MONO_REGISTRY_PATH is not set");
+    if (!bundle_identifier) return std::nullopt;
+    if (const std::string problem = path_component_problem(*bundle_identifier); !problem.empty()) {
+        log_message("CFBundleIdentifier '" + *bundle_identifier + "' " + problem + "; MONO_REGISTRY_PATH is not set");
         return std::nullopt;
     }
     NSArray* directories = NSSearchPathForDirectoriesInDomains(NSApplicationSupportDirectory, NSSystemDomainMask, YES);

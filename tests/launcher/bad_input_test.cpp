@@ -108,6 +108,15 @@ void place_contents_at(BundleCopy& b, size_t length, fs::path& program) {
 // The managed-code directory of the bundle whose executable is `program`.
 fs::path managed_of(const fs::path& program) { return program.parent_path().parent_path() / "MonoBundle"; }
 
+// An Info.plist naming the probe as the entry, with further keys (XML, each a key and its value).
+std::string plist_with_keys(const std::string& keys) {
+    return plist_document("<dict><key>MonoBundleExecutable</key><string>StartupProbe.exe</string>" + keys + "</dict>");
+}
+
+void expect_no_registry_path(const BundleCopy&, const ProcessRun& run) {
+    EXPECT_EQ(parse_probe_report(run.out).variable("MONO_REGISTRY_PATH"), std::nullopt);
+}
+
 // `mono` started on the same assembly ends with the same status.
 void expect_mono_status(const fs::path& assembly, const ProcessRun& run) {
     ProcessRun with_mono = run_process("/usr/bin/mono", {assembly.string()});
@@ -403,17 +412,62 @@ TEST(BadInput, EachCaseFailsClearly) {
          [](const BundleCopy&, const ProcessRun& run) {
              EXPECT_EQ(run.err.find("Could not find"), std::string::npos) << run.err;
          }},
+        // MONO_REGISTRY_PATH names a directory after CFBundleIdentifier: any one path component is taken.
+        {"CFBundleIdentifier that is one plain name",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><string>Kestavo</string>")); },
+         kProbeStatus, {}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_EQ(parse_probe_report(run.out).variable("MONO_REGISTRY_PATH"), system_application_support_directory() + "/Kestavo");
+             EXPECT_EQ(run.err.find("CFBundleIdentifier"), std::string::npos) << run.err;
+         }},
+        {"CFBundleIdentifier with spaces, '..' inside and text past ASCII",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><string>My ..App \xe2\x9c\x93</string>")); },
+         kProbeStatus, {}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_EQ(parse_probe_report(run.out).variable("MONO_REGISTRY_PATH"),
+                       system_application_support_directory() + "/My ..App \xe2\x9c\x93");
+         }},
         {"CFBundleIdentifier that is a path",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><string>../../../../tmp/evil</string>")); },
+         kProbeStatus, {"CFBundleIdentifier '../../../../tmp/evil' holds a '/'; MONO_REGISTRY_PATH is not set\n"}, true,
+         expect_no_registry_path},
+        {"CFBundleIdentifier '..'",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><string>..</string>")); },
+         kProbeStatus, {"CFBundleIdentifier '..' names a directory itself; MONO_REGISTRY_PATH is not set\n"}, true,
+         expect_no_registry_path},
+        {"CFBundleIdentifier holding a NUL",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><string>org.kestavo&#0;x</string>")); },
+         kProbeStatus, {"CFBundleIdentifier 'org.kestavo\\x00x' holds a control character; MONO_REGISTRY_PATH is not set\n"},
+         true, expect_no_registry_path},
+        {"CFBundleIdentifier holding a terminal's escape",
          [](BundleCopy& b, ProcessOptions&, fs::path&) {
              write_file(b.contents() / "Info.plist",
-                        plist_document("<dict><key>CFBundleIdentifier</key><string>../../../../tmp/evil</string>"
-                                       "<key>MonoBundleExecutable</key><string>StartupProbe.exe</string></dict>"));
+                        "{ MonoBundleExecutable = StartupProbe.exe; CFBundleIdentifier = \"org\\033[2J\\n\"; }");
          },
-         kProbeStatus, {"CFBundleIdentifier '../../../../tmp/evil' is not a reverse-DNS name; MONO_REGISTRY_PATH is not set"},
-         true,
-         [](const BundleCopy&, const ProcessRun& run) {
-             EXPECT_EQ(parse_probe_report(run.out).variable("MONO_REGISTRY_PATH"), std::nullopt);
-         }},
+         kProbeStatus, {"CFBundleIdentifier 'org\\x1b[2J\\n' holds a control character; MONO_REGISTRY_PATH is not set\n"},
+         true, expect_no_registry_path},
+        {"CFBundleIdentifier that is not a string",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleIdentifier</key><array/>")); },
+         kProbeStatus, {"the value of 'CFBundleIdentifier' is not a string; MONO_REGISTRY_PATH is not set\n"}, true,
+         expect_no_registry_path},
+        // CFBundleName is only the alert's title: never a reason to stop.
+        {"CFBundleName holding a NUL, the entry missing",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", plist_with_keys("<key>CFBundleName</key><string>Pro&#0;be</string>"));
+             fs::remove(b.managed() / "StartupProbe.exe");
+         },
+         1, {"the value of 'CFBundleName' holds a NUL character; U+FFFD stands in for it\n",
+             "Could not find the executable 'StartupProbe.exe'"}, false},
+        {"CFBundleName that is not a string",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", plist_with_keys(
+             "<key>CFBundleName</key><integer>7</integer>")); },
+         kProbeStatus, {"the value of 'CFBundleName' is not a string; the program's name stands in for it\n"}, true},
         {"MonoBundleExecutable holding a NUL",
          [](BundleCopy& b, ProcessOptions&, fs::path&) { set_entry(b, "<string>StartupProbe.exe&#0;/../../x</string>"); },
          1, {"unusable Info.plist", "the value of 'MonoBundleExecutable' holds a NUL character"}, false},
