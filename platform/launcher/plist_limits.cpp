@@ -183,6 +183,7 @@ public:
     TextPlist(std::string_view bytes, const PlistLimits& limits) : bytes_(bytes), limits_(limits) {}
 
     std::string check() {
+        if (!skip_space()) return problem_.empty() ? "it holds nothing but white space or comments" : problem_;
         if (!item(0)) return problem_;
         if (skip_space()) return fail("text follows the property list");
         return std::string();
@@ -380,6 +381,8 @@ private:
 std::string check_plist_limits(std::string_view bytes, const PlistLimits& limits) {
     if (bytes.size() > limits.max_bytes) return "it is larger than " + std::to_string(limits.max_bytes) + " bytes";
     if (bytes.empty()) return "it is empty";
+    // The toolkit would read it as a text list and stop at the mark's first byte.
+    if (bytes.substr(0, 3) == "\xef\xbb\xbf") return "it starts with a UTF-8 byte-order mark, which the property-list reader does not take";
     // Told apart as the toolkit tells them apart.
     if (bytes.substr(0, 8) == "bplist00") return BinaryPlist(bytes, limits).check();
     if (bytes[0] == 0 || bytes[0] == 1) return "it is not an XML, binary or text property list";

@@ -2,12 +2,27 @@
 
 #include <errno.h>
 #include <string.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace launcher {
+namespace {
+
+// What a symbolic link names; nullopt when `path` is not one.
+std::optional<std::string> link_target(const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) return std::nullopt;
+    target.resize(static_cast<size_t>(length));
+    return target;
+}
+
+}  // namespace
 
 bool is_utf8_text(std::string_view bytes) {
     size_t i = 0;
@@ -48,8 +63,13 @@ bool is_utf8_text(std::string_view bytes) {
 Result<std::string, FileError> read_config_file(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) {
-        const bool missing = errno == ENOENT;
-        return failure(FileError{"cannot read '" + path + "': " + strerror(errno), missing});
+        const int error = errno;
+        if (error == ENOENT) {
+            // A link that leads nowhere says the file was meant to be there.
+            if (std::optional<std::string> target = link_target(path))
+                return failure(FileError{"'" + path + "' is a link to '" + *target + "', which does not exist"});
+        }
+        return failure(FileError{"cannot read '" + path + "': " + strerror(error), error == ENOENT});
     }
     if (!S_ISREG(info.st_mode)) return failure(FileError{"'" + path + "' is not a regular file"});
     if (static_cast<size_t>(info.st_size) > kMaxConfigFileSize)

@@ -158,6 +158,21 @@ TEST(BadInput, EachCaseFailsClearly) {
              write_file(b.contents() / "Info.plist", plist_document("<array>\n</array>"));
          },
          1, {"is not a property list dictionary"}, false},
+        {"Info.plist is a link to a missing file",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             fs::remove(b.contents() / "Info.plist");
+             fs::create_symlink("Shared.plist", b.contents() / "Info.plist");
+         },
+         1, {"unusable Info.plist: '", "/Info.plist' is a link to 'Shared.plist', which does not exist\n"}, false},
+        {"Info.plist starts with a byte-order mark",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", "\xef\xbb\xbf" + info_plist_with_entry("<string>StartupProbe.exe</string>"));
+         },
+         1, {"Info.plist' is unreadable: it starts with a UTF-8 byte-order mark, which the property-list reader does not take\n"},
+         false},
+        {"Info.plist holds a single newline",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.contents() / "Info.plist", "\n"); },
+         1, {"Info.plist' is unreadable: it holds nothing but white space or comments\n"}, false},
         {"Info.plist is a directory",
          [](BundleCopy& b, ProcessOptions&, fs::path&) {
              fs::remove(b.contents() / "Info.plist");
@@ -224,6 +239,24 @@ TEST(BadInput, EachCaseFailsClearly) {
              EXPECT_EQ(report.configuration, "read");
              EXPECT_NE(report.open_files, "") << "the runtime's native helpers were not found";
          }},
+        // An empty configuration file would leave the runtime without its settings.
+        {"config is empty",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "config", ""); },
+         kProbeStatus, {"/config' is empty; using the system Mono's '/etc/mono/config' instead\n"}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_NE(parse_probe_report(run.out).open_files, "") << "the runtime's native helpers were not found";
+         }},
+        {"machine.config holds a single newline",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) { write_file(b.managed() / "machine.config", "\n"); },
+         kProbeStatus, {"/machine.config' is empty; using the system Mono's '/etc/mono/4.5/machine.config' instead\n"}, true,
+         [](const BundleCopy&, const ProcessRun& run) { EXPECT_EQ(parse_probe_report(run.out).configuration, "read"); }},
+        {"machine.config is a link to a missing file",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             fs::remove(b.managed() / "machine.config");
+             fs::create_symlink("../Shared/machine.config", b.managed() / "machine.config");
+         },
+         kProbeStatus, {"/machine.config' is a link to '../Shared/machine.config', which does not exist; using the system Mono's"}, true,
+         [](const BundleCopy&, const ProcessRun& run) { EXPECT_EQ(parse_probe_report(run.out).configuration, "read"); }},
         {"log directory under a file",
          [](BundleCopy& b, ProcessOptions& o, fs::path&) {
              write_file(b.root() / "plain-file", "x");

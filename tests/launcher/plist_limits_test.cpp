@@ -50,6 +50,11 @@ TEST(PlistLimits, AcceptsRealListsAndRefusesWhatWouldOverwhelmTheParser) {
         {"binary arrays doubling past the object limit", doubling_binary_plist(17), "more than 100000 objects"},
         {"larger than 1 MiB", "<?xml?>" + std::string(1u << 20, ' '), "larger than 1048576 bytes"},
         {"empty", "", "it is empty"},
+        {"a single newline", "\n", "it holds nothing but white space or comments"},
+        {"white space and a comment", " \t\r\n// nothing\n/* more */ ", "it holds nothing but white space or comments"},
+        {"XML after a byte-order mark", "\xef\xbb\xbf<?xml version=\"1.0\"?><plist><dict/></plist>",
+         "it starts with a UTF-8 byte-order mark"},
+        {"text after a byte-order mark", "\xef\xbb\xbf{ A = b; }", "it starts with a UTF-8 byte-order mark"},
         {"4 KiB of zeros", std::string(4096, '\0'), "not an XML, binary or text property list"},
         {"binary table offset past the end",
          std::string("bplist00\x08\x08", 10) + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
