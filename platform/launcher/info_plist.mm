@@ -53,8 +53,32 @@ std::optional<std::string> read_identifier(NSDictionary* plist, NSString* key, s
     return std::nullopt;
 }
 
+// The keys given more than once, in the order they first occur: the toolkit keeps the last value
+// of each. Each key is read by the toolkit, from a list of its own, as the whole file was read.
+std::vector<std::string> repeated_keys(const std::vector<std::string>& key_lists) {
+    NSCountedSet* counts = [NSCountedSet set];
+    NSMutableArray* order = [NSMutableArray array];
+    for (const std::string& list : key_lists) {
+        NSData* data = [NSData dataWithBytes:list.data() length:list.size()];
+        id key = [NSPropertyListSerialization propertyListFromData:data
+                                                  mutabilityOption:NSPropertyListImmutable
+                                                            format:NULL
+                                                  errorDescription:NULL];
+        if (![key isKindOfClass:[NSString class]]) continue;
+        if ([counts countForObject:key] == 0) [order addObject:key];
+        [counts addObject:key];
+    }
+    std::vector<std::string> repeated;
+    for (NSUInteger i = 0; i < [order count]; ++i) {
+        NSString* key = [order objectAtIndex:i];
+        NSData* utf8 = [key dataUsingEncoding:NSUTF8StringEncoding allowLossyConversion:YES];
+        if ([counts countForObject:key] > 1) repeated.emplace_back(static_cast<const char*>([utf8 bytes]), [utf8 length]);
+    }
+    return repeated;
+}
+
 // Parses checked bytes; everything the toolkit builds lives and dies in this function's pool.
-Result<InfoPlist> parse_keys(const std::string& path, const std::string& bytes) {
+Result<InfoPlist> parse_keys(const std::string& path, const std::string& bytes, const std::vector<std::string>& key_lists) {
     AutoreleasePool pool;
     NSData* data = [NSData dataWithBytes:bytes.data() length:bytes.size()];
     NSString* problem = nil;
@@ -68,6 +92,11 @@ Result<InfoPlist> parse_keys(const std::string& path, const std::string& bytes) 
         return failure(error);
     }
     InfoPlist keys;
+    // Only a file that names a key twice has more keys than its dictionary.
+    if (key_lists.size() > [(NSDictionary*)plist count]) {
+        for (const std::string& key : repeated_keys(key_lists))
+            keys.warnings.push_back("Info.plist gives the key '" + key + "' more than once; its last value is used");
+    }
     Result<std::optional<std::string>> executable = read_file_name(plist, @"MonoBundleExecutable");
     if (!executable) return failure("'" + path + "': " + executable.error());
     keys.bundle_executable = *executable;
@@ -86,12 +115,13 @@ Result<InfoPlist> read_info_plist(const std::string& path) {
         return defaults;
     }
     if (!file) return failure(file.error().message);
-    std::string beyond_limits = check_plist_limits(*file);
+    std::vector<std::string> key_lists;
+    std::string beyond_limits = check_plist_limits(*file, PlistLimits{}, &key_lists);
     if (!beyond_limits.empty()) return failure("'" + path + "' is unreadable: " + beyond_limits);
     // The toolkit raises its exceptions through the C++ unwinder as foreign exceptions, which
     // only a catch-all can take (a typed Objective-C catch in C++ code crashes the unwinder).
     try {
-        return parse_keys(path, *file);
+        return parse_keys(path, *file, key_lists);
     } catch (...) {
         return failure("'" + path + "' is unreadable: the toolkit's property-list reader failed on it");
     }

@@ -489,6 +489,39 @@ TEST(BadInput, EachCaseFailsClearly) {
              "<key>CFBundleIdentifier</key><array/>")); },
          kProbeStatus, {"the value of 'CFBundleIdentifier' is not a string; MONO_REGISTRY_PATH is not set\n"}, true,
          expect_no_registry_path},
+        // A key given twice: the toolkit keeps its last value, and the launcher says so.
+        {"Info.plist names keys twice, XML",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", plist_document(
+                 "<dict><key>MonoBundleExecutable</key><string>Gone.exe</string><key>CFBundleName</key><string>A</string>"
+                 "<key>Nested</key><dict><key>N</key><true/><key>N</key><false/></dict>"
+                 "<key>CFBundle&#78;ame</key><string>B</string>"
+                 "<key>MonoBundleExecutable</key><string>StartupProbe.exe</string></dict>"));
+         },
+         kProbeStatus, {"Info.plist gives the key 'MonoBundleExecutable' more than once; its last value is used\n"
+                        "Kestavo: Info.plist gives the key 'CFBundleName' more than once; its last value is used\n"}, true,
+         [](const BundleCopy&, const ProcessRun& run) {
+             EXPECT_EQ(run.err.find("'N'"), std::string::npos) << "a nested dictionary's keys are its own: " << run.err;
+         }},
+        {"Info.plist names a key twice, text",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist",
+                        "{ MonoBundleExecutable = Gone.exe; \"Mono\\102undleExecutable\" = StartupProbe.exe; }");
+         },
+         kProbeStatus, {"Info.plist gives the key 'MonoBundleExecutable' more than once; its last value is used\n"}, true},
+        {"Info.plist names a key twice, binary, once in ASCII and once in UTF-16",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist",
+                        binary_plist({binary_dict({1, 3}, {2, 4}), binary_ascii("MonoBundleExecutable"), binary_ascii("Gone.exe"),
+                                      binary_utf16("MonoBundleExecutable"), binary_ascii("StartupProbe.exe")}));
+         },
+         kProbeStatus, {"Info.plist gives the key 'MonoBundleExecutable' more than once; its last value is used\n"}, true},
+        {"Info.plist whose keys are each given once",
+         [](BundleCopy& b, ProcessOptions&, fs::path&) {
+             write_file(b.contents() / "Info.plist", plist_with_keys("<key>CFBundleName</key><string>MonoBundleExecutable</string>"));
+         },
+         kProbeStatus, {}, true,
+         [](const BundleCopy&, const ProcessRun& run) { EXPECT_EQ(run.err.find("more than once"), std::string::npos) << run.err; }},
         // CFBundleName is only the alert's title: never a reason to stop.
         {"CFBundleName holding a NUL, the entry missing",
          [](BundleCopy& b, ProcessOptions&, fs::path&) {

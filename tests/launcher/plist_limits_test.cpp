@@ -82,4 +82,30 @@ TEST(PlistLimits, AcceptsRealListsAndRefusesWhatWouldOverwhelmTheParser) {
     }
 }
 
+// Each key of the top-level dictionary, as a list of its own in the file's format; nested
+// dictionaries' keys are not among them.
+TEST(PlistLimits, GivesEachTopLevelKeyAsAListOfItsOwn) {
+    using namespace std::string_literals;
+    const std::string xml_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {xml_declaration + "\n<plist version=\"1.0\"><dict><key>A&amp;B</key><string>1</string>"
+                           "<!-- <key>C</key> --><key>In</key><dict><key>A&amp;B</key><true/></dict><key/><false/>"
+                           "<key>A&amp;B</key><string>2</string></dict></plist>",
+         {xml_declaration + "<plist><string>A&amp;B</string></plist>", xml_declaration + "<plist><string>In</string></plist>",
+          xml_declaration + "<plist><string></string></plist>", xml_declaration + "<plist><string>A&amp;B</string></plist>"}},
+        {"{ A = 1; \"A\" = { A = 2; }; \"a\\040b\" = (A); }", {"A", "\"A\"", "\"a\\040b\""}},
+        {binary_plist({binary_dict({1, 2}, {3, 3}), binary_ascii("Key"), binary_utf16("Key"), binary_ascii("v")}),
+         {"bplist00\x53Key\x08"s + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
+              std::string(8, '\0') + std::string(7, '\0') + "\x0c",
+          "bplist00\x63\0K\0e\0y\x08"s + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
+              std::string(8, '\0') + std::string(7, '\0') + "\x0f"}},
+        {binary_plist({binary_array({1}), binary_ascii("NotAKey")}), {}},
+    };
+    for (const auto& [list, keys] : cases) {
+        std::vector<std::string> found;
+        EXPECT_EQ(check_plist_limits(list, {}, &found), "") << list;
+        EXPECT_EQ(found, keys) << list;
+    }
+}
+
 }  // namespace
