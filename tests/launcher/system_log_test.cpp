@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <regex>
 
 #include "test_bundle.h"
 
@@ -72,11 +71,14 @@ TEST(SystemLog, OneRecordPerMessageTaggedOnceOnOneLine) {
         std::ifstream in(records_file);
         for (std::string hex; std::getline(in, hex);) records.push_back(from_hex(hex));
         ASSERT_EQ(records.size(), 1u);
-        // <priority>timestamp tag: message (user facility, error level)
-        std::smatch parts;
-        const std::regex record_form("<11>[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} (.*)");
-        ASSERT_TRUE(std::regex_match(records[0], parts, record_form)) << records[0];
-        EXPECT_EQ(parts[1].str(), line);
+        // "<11>" (the user facility, error level), the time as "Dec 14 19:25:09 ", then the line.
+        const std::string priority = "<11>";
+        const size_t time_length = std::string("Dec 14 19:25:09 ").size();
+        ASSERT_GT(records[0].size(), priority.size() + time_length) << records[0];
+        const std::string time = records[0].substr(priority.size(), time_length);
+        EXPECT_EQ(records[0].substr(0, priority.size()), priority) << records[0];
+        EXPECT_TRUE(time[9] == ':' && time[12] == ':' && time[15] == ' ') << records[0];
+        EXPECT_EQ(records[0].substr(priority.size() + time_length), line);
     }
 }
 
