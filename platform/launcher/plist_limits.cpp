@@ -359,7 +359,7 @@ public:
         : bytes_(bytes), limits_(limits), top_keys_(top_keys) {}
 
     std::string check() {
-        size_t depth = 0, elements = 0;
+        size_t elements = 0;
         std::vector<std::string_view> open;  // the names of the elements the walk is inside
         size_t key_start = 0;
         for (size_t pos = bytes_.find('<'); pos != std::string_view::npos; pos = bytes_.find('<', pos)) {
@@ -382,16 +382,16 @@ public:
                 if (!end) return "a tag is not closed";
                 const bool empty = bytes_[*end - 2] == '/';
                 const std::string_view name = element_name(pos + (closing ? 2 : 1));
-                const bool top_key = name == "key" && is_top_dictionary(open);
                 if (closing) {
-                    if (depth == 0) return "an end tag has no start tag";
-                    --depth;
-                    if (top_key_closes(open) && top_keys_ != nullptr) add_key(bytes_.substr(key_start, pos - key_start));
-                    if (!open.empty()) open.pop_back();
+                    if (open.empty()) return "an end tag has no start tag";
+                    const bool top_key = open.back() == "key" && is_top_dictionary(open, open.size() - 1);
+                    if (top_key && top_keys_ != nullptr) add_key(bytes_.substr(key_start, pos - key_start));
+                    open.pop_back();
                 } else {
                     if (++elements > limits_.max_objects) return too_many(limits_);
-                    if (!empty && ++depth > limits_.max_depth) return too_deep(limits_);
-                    if (top_key && empty && top_keys_ != nullptr) add_key(std::string_view());
+                    const bool top_key = name == "key" && is_top_dictionary(open, open.size());
+                    if (empty && top_key && top_keys_ != nullptr) add_key(std::string_view());
+                    if (!empty && open.size() + 1 > limits_.max_depth) return too_deep(limits_);
                     if (!empty) open.push_back(name);
                     key_start = *end;
                 }
@@ -412,13 +412,10 @@ private:
         return bytes_.substr(at, end - at);
     }
 
-    // The top-level dictionary: the list's own element, in the plist element or as the root.
-    static bool is_top_dictionary(const std::vector<std::string_view>& open) {
-        return (open.size() == 2 && open[0] == "plist" && open[1] == "dict") || (open.size() == 1 && open[0] == "dict");
-    }
-    static bool top_key_closes(const std::vector<std::string_view>& open) {
-        return !open.empty() && open.back() == "key" &&
-               is_top_dictionary(std::vector<std::string_view>(open.begin(), open.end() - 1));
+    // Whether the first `levels` open elements are the top-level dictionary: the list's own
+    // element, in the plist element or as the root.
+    static bool is_top_dictionary(const std::vector<std::string_view>& open, size_t levels) {
+        return (levels == 2 && open[0] == "plist" && open[1] == "dict") || (levels == 1 && open[0] == "dict");
     }
 
     // The key's content in a list of its own, after the document's declaration (its encoding).
