@@ -12,6 +12,7 @@
 //   open-files <limit>     the soft limit on open files, from /proc/self/limits
 //   configuration <result>  "read", or the exception that reading the application's settings threw
 //   foundation-threads <mode>  "multi" or "single": Foundation's threading mode, when Foundation is loaded
+//   corlib <path>          the file the class library's core (mscorlib) was loaded from
 // "--raise=N" raises signal N from native code after the report.
 using System;
 using System.Collections;
@@ -138,6 +139,7 @@ static class StartupProbe
         Report("open-files", OpenFilesLimit());
         Report("foundation-threads", FoundationThreading());
         Report("configuration", ReadConfiguration());
+        Report("corlib", typeof(object).Assembly.Location);
         foreach (string arg in args) {
             if (arg.StartsWith("--raise=")) {
                 Console.Out.Flush();

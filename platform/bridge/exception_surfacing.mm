@@ -2,7 +2,6 @@
 #import <Foundation/NSException.h>
 #import <Foundation/NSString.h>
 
-#include <stdio.h>
 #include <stdlib.h>
 
 #include <string>
@@ -13,6 +12,7 @@
 #include <mono/metadata/object.h>
 
 #include "bridge/bridge.h"
+#include "internal/diagnostic_line.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -64,8 +64,7 @@ std::string exception_description(MonoObject* exception) {
     // exception runs managed code, which needs it back. The region is never left: we abort.
     void* stackdata = nullptr;
     mono_threads_enter_gc_unsafe_region(&stackdata);
-    fprintf(stderr, "Unhandled managed exception: %s\n", exception_description(exception).c_str());
-    fflush(stderr);
+    bridge::write_diagnostic_line("Unhandled managed exception: " + exception_description(exception));
     abort();
 }
 
@@ -76,7 +75,8 @@ extern "C" void bridge_process_managed_exception_handle(uint32_t exception_gchan
     MonoObject* exception = mono_gchandle_get_target(exception_gchandle);
     mono_gchandle_free(exception_gchandle);
     if (exception == nullptr) {
-        fprintf(stderr, "bridge: exception handle %u had no exception behind it\n", exception_gchandle);
+        bridge::write_diagnostic_line("bridge: exception handle " + std::to_string(exception_gchandle) +
+                                      " had no exception behind it");
         abort();
     }
     switch (marshal_managed_exception_mode) {
@@ -90,8 +90,9 @@ extern "C" void bridge_process_managed_exception_handle(uint32_t exception_gchan
         static bool reported = false;
         if (!reported) {
             reported = true;
-            fprintf(stderr, "bridge: unknown managed-exception mode %d; raising as a managed exception\n",
-                    marshal_managed_exception_mode);
+            bridge::write_diagnostic_line("bridge: unknown managed-exception mode " +
+                                          std::to_string(marshal_managed_exception_mode) +
+                                          "; raising as a managed exception");
         }
         break;
     }

@@ -1,13 +1,15 @@
 // The native handle and the flags byte of a managed peer, read and written at their field
 // offsets, found once, so that no managed code runs for them.
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
 #include "bridge/bridge.h"
+#include "internal/diagnostic_line.h"
 #include "internal/managed_object_fields.h"
 #include "internal/managed_runtime.h"
 
@@ -22,7 +24,7 @@ struct PeerFieldOffsets {
 uint32_t field_offset(MonoClass* klass, const char* name) {
     MonoClassField* field = mono_class_get_field_from_name(klass, name);
     if (field == nullptr) {
-        fprintf(stderr, "bridge: Foundation.NSObject has no field '%s'\n", name);
+        write_diagnostic_line(std::string("bridge: Foundation.NSObject has no field '") + name + "'");
         abort();
     }
     return mono_field_get_offset(field);

@@ -1,8 +1,8 @@
 // Finds the managed runtime's entry points in the platform binding and calls them.
-#include <stdio.h>
 #include <stdlib.h>
 
 #include <atomic>
+#include <string>
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/assembly.h>
@@ -10,6 +10,7 @@
 #include <mono/metadata/image.h>
 #include <mono/metadata/object.h>
 
+#include "internal/diagnostic_line.h"
 #include "internal/managed_runtime.h"
 #include "internal/peer_icalls.h"
 
@@ -28,7 +29,7 @@ MonoImage* loaded_binding_image() {
 }
 
 [[noreturn]] void missing(const char* what) {
-    fprintf(stderr, "bridge: the platform binding lacks %s\n", what);
+    write_diagnostic_line(std::string("bridge: the platform binding lacks ") + what);
     abort();
 }
 
@@ -47,8 +48,8 @@ MonoMethod* required_method(MonoClass* klass, const char* name, int parameter_co
 ManagedRuntime look_up() {
     MonoImage* image = loaded_binding_image();
     if (image == nullptr) {
-        fprintf(stderr, "bridge: used before the managed runtime loaded %s and initialised the bridge\n",
-                kBindingAssembly);
+        write_diagnostic_line(std::string("bridge: used before the managed runtime loaded ") + kBindingAssembly +
+                              " and initialised the bridge");
         abort();
     }
     MonoClass* runtime = required_class(image, "Kestavo.Bridging", "Runtime");

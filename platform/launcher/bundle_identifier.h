@@ -1,12 +1,13 @@
-// The bundle identifier names a directory of its own (the registry path), so only a plain
-// reverse-DNS name is taken.
+// The bundle identifier names a directory of its own (the registry path), so it is taken only
+// when it is one path component: it cannot then name a directory elsewhere.
 #pragma once
 
 #include <string>
 
 namespace launcher {
 
-// Two or more labels joined by '.', each label one or more of A-Z, a-z, 0-9 and '-'.
-bool is_reverse_dns_name(const std::string& identifier);
+// Empty when `identifier` is one path component: not empty, no '/', not '.' or '..', and no
+// control character (U+0000-U+001F, U+007F-U+009F). Otherwise what keeps it from being one.
+std::string path_component_problem(const std::string& identifier);
 
 }  // namespace launcher

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "path_limit.h"
+
 namespace launcher {
 namespace {
 
@@ -24,6 +26,9 @@ std::string base_name(const std::string& path) {
 Result<std::string> running_executable_path() {
     // No fixed-size buffer: a bundle may lie deeper than PATH_MAX allows one to name at once.
     char* resolved = realpath("/proc/self/exe", nullptr);
+    if (resolved == nullptr && errno == ENAMETOOLONG)
+        return failure("the bundle's path is too long: the executable's own path is past the system's limit of " +
+                       std::to_string(kLongestPath) + " bytes for a path");
     if (resolved == nullptr) return failure(std::string("cannot read the executable's own path: ") + strerror(errno));
     std::string path(resolved);
     free(resolved);

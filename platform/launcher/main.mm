@@ -9,9 +9,9 @@
 
 #import <Foundation/Foundation.h>
 #include <mono/jit/jit.h>
-#include <mono/metadata/assembly.h>
 #include <mono/utils/mono-publib.h>
 
+#include "assemblies_directory.h"
 #include "autorelease_pool.h"
 #include "bridge/bridge.h"
 #include "bundle_layout.h"
@@ -26,9 +26,11 @@
 #include "missing_entry_alert.h"
 #include "mono_driver.h"
 #include "open_files_limit.h"
+#include "path_limit.h"
 #include "result.h"
 #include "runtime_configuration.h"
 #include "runtime_environment.h"
+#include "runtime_start_watch.h"
 #include "setup/launcher_setup.h"
 #include "text_file.h"
 #include "startup_profiler.h"
@@ -126,9 +128,11 @@ int launch(int argc, char* argv[]) {
     const Result<InfoPlist> plist = read_info_plist(bundle->info_plist);
     if (!plist) return fail("unusable Info.plist: " + plist.error());
     if (plist->file_missing) log_message("no Info.plist at '" + bundle->info_plist + "'; using the defaults");
+    for (const std::string& warning : plist->warnings) log_message(warning);
     if (!is_directory(bundle->managed))
         return fail("the bundle has no managed-code directory '" + bundle->managed + "'");
     const std::string managed_dir = resolve_symlinks(bundle->managed);
+    if (Result<void> fits = check_full_paths_fit(managed_dir); !fits) return fail(fits.error());
 
     // The runtime's environment, unless a parent launcher prepared it already.
     if (!relaunched) {
@@ -145,7 +149,9 @@ int launch(int argc, char* argv[]) {
 
     // The assemblies path is a setting of this process, not of the environment a parent
     // launcher hands down, so a relaunched process sets it too or the class library is not found.
-    if (relaunched) mono_set_assemblies_path(managed_dir.c_str());
+    if (relaunched) {
+        if (Result<void> set = set_assemblies_directory(managed_dir); !set) return fail(set.error());
+    }
     configure_runtime(managed_dir);
 
     // Foundation must know it is multi-threaded before the runtime starts threads.
@@ -163,7 +169,8 @@ int launch(int argc, char* argv[]) {
     mono_set_crash_chaining(1);
 
     // The driver's arguments.
-    const Result<std::vector<std::string>> env_options = split_env_options(take_variable("MONO_ENV_OPTIONS").value_or(""));
+    const std::string env_options_text = take_variable("MONO_ENV_OPTIONS").value_or("");
+    const Result<std::vector<std::string>> env_options = split_env_options(env_options_text);
     if (!env_options) return fail("MONO_ENV_OPTIONS cannot be read: " + env_options.error());
     DriverInputs inputs{argc > 0 ? argv[0] : program_name, *env_options, modern_profile, *entry,
                         std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc)};
@@ -171,10 +178,12 @@ int launch(int argc, char* argv[]) {
     std::vector<char*> driver_argv = as_argv(arguments);
 
     install_startup_profiler();
+    watch_runtime_start(RuntimeStart{managed_dir, *entry, env_options_text});
     startup_trace_mark("runtime-start");
     // The entry point's result is the process's exit status. Only its low 8 bits reach the parent,
     // so a failure such as 256 would read as success: such a result ends with 255 instead.
     const int result = mono_main(static_cast<int>(arguments.size()), driver_argv.data());
+    report_runtime_start_failure(result);
     if (result != 0 && (result & 0xff) == 0) {
         log_message("the entry point returned " + std::to_string(result) +
                     ", which an exit status cannot carry; exiting with 255");

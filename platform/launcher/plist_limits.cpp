@@ -34,7 +34,8 @@ bool is_unquoted_character(unsigned char c) {
 
 class BinaryPlist {
 public:
-    BinaryPlist(std::string_view bytes, const PlistLimits& limits) : bytes_(bytes), limits_(limits) {}
+    BinaryPlist(std::string_view bytes, const PlistLimits& limits, std::vector<std::string>* top_keys)
+        : bytes_(bytes), limits_(limits), top_keys_(top_keys) {}
 
     std::string check() {
         if (bytes_.size() < 8 + 32) return "its binary trailer is missing";
@@ -57,7 +58,9 @@ public:
             std::string problem = read_object(i, children);
             if (!problem.empty()) return problem;
         }
-        return check_expansion(children);
+        std::string problem = check_expansion(children);
+        if (problem.empty() && top_keys_ != nullptr) collect_keys(static_cast<size_t>(top), children);
+        return problem;
     }
 
 private:
@@ -125,6 +128,44 @@ private:
         return std::string();
     }
 
+    // A dictionary's references are its keys, then its values. Each key that is a string goes out
+    // as a list of that one object.
+    void collect_keys(size_t top, const std::vector<std::vector<size_t>>& children) const {
+        if (byte(object_offset(top)) >> 4 != 0xD) return;
+        const std::vector<size_t>& references = children[top];
+        for (size_t k = 0; k < references.size() / 2; ++k) {
+            std::optional<std::string_view> key = string_object(references[k]);
+            if (key) top_keys_->push_back(single_object_plist(*key));
+        }
+    }
+
+    size_t object_offset(size_t index) const {
+        return static_cast<size_t>(number(table_ + index * offset_size_, offset_size_));
+    }
+
+    // An ASCII or UTF-16 string object, from its marker to its last byte.
+    std::optional<std::string_view> string_object(size_t index) const {
+        const size_t start = object_offset(index);
+        size_t at = start;
+        const unsigned char marker = byte(at++);
+        if (marker >> 4 != 0x5 && marker >> 4 != 0x6) return std::nullopt;
+        uint64_t length = marker & 0x0f;
+        if (length == 0xF) length = read_count(at).value_or(0);
+        if (marker >> 4 == 0x6) length *= 2;
+        return bytes_.substr(start, at - start + static_cast<size_t>(length));
+    }
+
+    static std::string single_object_plist(std::string_view object) {
+        std::string list = "bplist00";
+        list += object;
+        const size_t table = list.size();
+        list += static_cast<char>(8);  // the object's offset
+        list += std::string(6, '\0') + "\x01\x01";  // one-byte offsets and references
+        for (uint64_t value : {uint64_t{1}, uint64_t{0}, uint64_t{table}})
+            for (int shift = 56; shift >= 0; shift -= 8) list += static_cast<char>((value >> shift) & 0xff);
+        return list;
+    }
+
     // Each object expands to itself and, every time over, what it refers to: a shared object is
     // built once for each place it occurs. Walked depth first without recursion.
     std::string check_expansion(const std::vector<std::vector<size_t>>& children) const {
@@ -171,6 +212,7 @@ private:
 
     std::string_view bytes_;
     const PlistLimits& limits_;
+    std::vector<std::string>* top_keys_;
     size_t offset_size_ = 0;
     size_t ref_size_ = 0;
     size_t table_ = 0;
@@ -180,9 +222,11 @@ private:
 
 class TextPlist {
 public:
-    TextPlist(std::string_view bytes, const PlistLimits& limits) : bytes_(bytes), limits_(limits) {}
+    TextPlist(std::string_view bytes, const PlistLimits& limits, std::vector<std::string>* top_keys)
+        : bytes_(bytes), limits_(limits), top_keys_(top_keys) {}
 
     std::string check() {
+        if (!skip_space()) return problem_.empty() ? "it holds nothing but white space or comments" : problem_;
         if (!item(0)) return problem_;
         if (skip_space()) return fail("text follows the property list");
         return std::string();
@@ -241,7 +285,11 @@ private:
         if (depth + 1 > limits_.max_depth) return fail_bool(too_deep(limits_));
         ++pos_;
         while (expect_more() && peek() != close) {
-            if (!item(depth + 1) || !expect_more()) return false;
+            const size_t item_start = pos_;
+            if (!item(depth + 1)) return false;
+            if (dictionary && depth == 0 && top_keys_ != nullptr)
+                top_keys_->emplace_back(bytes_.substr(item_start, pos_ - item_start));
+            if (!expect_more()) return false;
             if (dictionary) {
                 if (peek() != '=') return fail_bool("a dictionary key has no '='");
                 ++pos_;
@@ -297,6 +345,7 @@ private:
 
     std::string_view bytes_;
     const PlistLimits& limits_;
+    std::vector<std::string>* top_keys_;
     size_t pos_ = 0;
     size_t objects_ = 0;
     std::string problem_;
@@ -306,10 +355,13 @@ private:
 
 class XmlPlist {
 public:
-    XmlPlist(std::string_view bytes, const PlistLimits& limits) : bytes_(bytes), limits_(limits) {}
+    XmlPlist(std::string_view bytes, const PlistLimits& limits, std::vector<std::string>* top_keys)
+        : bytes_(bytes), limits_(limits), top_keys_(top_keys) {}
 
     std::string check() {
-        size_t depth = 0, elements = 0;
+        size_t elements = 0;
+        std::vector<std::string_view> open;  // the names of the elements the walk is inside
+        size_t key_start = 0;
         for (size_t pos = bytes_.find('<'); pos != std::string_view::npos; pos = bytes_.find('<', pos)) {
             std::string_view rest = bytes_.substr(pos);
             if (starts(rest, "<?")) {
@@ -329,14 +381,21 @@ public:
                 std::optional<size_t> end = tag_end(pos, false);
                 if (!end) return "a tag is not closed";
                 const bool empty = bytes_[*end - 2] == '/';
-                pos = *end;
+                const std::string_view name = element_name(pos + (closing ? 2 : 1));
                 if (closing) {
-                    if (depth == 0) return "an end tag has no start tag";
-                    --depth;
+                    if (open.empty()) return "an end tag has no start tag";
+                    const bool top_key = open.back() == "key" && is_top_dictionary(open, open.size() - 1);
+                    if (top_key && top_keys_ != nullptr) add_key(bytes_.substr(key_start, pos - key_start));
+                    open.pop_back();
                 } else {
                     if (++elements > limits_.max_objects) return too_many(limits_);
-                    if (!empty && ++depth > limits_.max_depth) return too_deep(limits_);
+                    const bool top_key = name == "key" && is_top_dictionary(open, open.size());
+                    if (empty && top_key && top_keys_ != nullptr) add_key(std::string_view());
+                    if (!empty && open.size() + 1 > limits_.max_depth) return too_deep(limits_);
+                    if (!empty) open.push_back(name);
+                    key_start = *end;
                 }
+                pos = *end;
             }
         }
         return std::string();
@@ -344,6 +403,27 @@ public:
 
 private:
     static bool starts(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+    std::string_view element_name(size_t at) const {
+        size_t end = at;
+        while (end < bytes_.size() && !is_plist_space(static_cast<unsigned char>(bytes_[end])) && bytes_[end] != '/' &&
+               bytes_[end] != '>')
+            ++end;
+        return bytes_.substr(at, end - at);
+    }
+
+    // Whether the first `levels` open elements are the top-level dictionary: the list's own
+    // element, in the plist element or as the root.
+    static bool is_top_dictionary(const std::vector<std::string_view>& open, size_t levels) {
+        return (levels == 2 && open[0] == "plist" && open[1] == "dict") || (levels == 1 && open[0] == "dict");
+    }
+
+    // The key's content in a list of its own, after the document's declaration (its encoding).
+    void add_key(std::string_view content) {
+        std::string_view declaration;
+        if (starts(bytes_, "<?xml")) declaration = bytes_.substr(0, bytes_.find("?>") + 2);
+        top_keys_->push_back(std::string(declaration) + "<plist><string>" + std::string(content) + "</string></plist>");
+    }
 
     bool skip_past(size_t& pos, std::string_view terminator) const {
         size_t found = bytes_.find(terminator, pos + 2);
@@ -373,20 +453,29 @@ private:
 
     std::string_view bytes_;
     const PlistLimits& limits_;
+    std::vector<std::string>* top_keys_;
 };
 
 }  // namespace
 
-std::string check_plist_limits(std::string_view bytes, const PlistLimits& limits) {
+std::string check_plist_limits(std::string_view bytes, const PlistLimits& limits, std::vector<std::string>* top_keys) {
     if (bytes.size() > limits.max_bytes) return "it is larger than " + std::to_string(limits.max_bytes) + " bytes";
     if (bytes.empty()) return "it is empty";
+    // The toolkit would read it as a text list and stop at the mark's first byte.
+    if (bytes.substr(0, 3) == "\xef\xbb\xbf") return "it starts with a UTF-8 byte-order mark, which the property-list reader does not take";
     // Told apart as the toolkit tells them apart.
-    if (bytes.substr(0, 8) == "bplist00") return BinaryPlist(bytes, limits).check();
+    if (bytes.substr(0, 8) == "bplist00") return BinaryPlist(bytes, limits, top_keys).check();
     if (bytes[0] == 0 || bytes[0] == 1) return "it is not an XML, binary or text property list";
     size_t start = 0;
     while (start < bytes.size() && is_plist_space(static_cast<unsigned char>(bytes[start]))) ++start;
-    if (bytes.size() - start > 2 && bytes[start] == '<' && bytes[start + 1] == '?') return XmlPlist(bytes, limits).check();
-    return TextPlist(bytes, limits).check();
+    std::vector<std::string> keys;
+    std::string problem;
+    if (bytes.size() - start > 2 && bytes[start] == '<' && bytes[start + 1] == '?')
+        problem = XmlPlist(bytes, limits, top_keys ? &keys : nullptr).check();
+    else
+        problem = TextPlist(bytes, limits, top_keys ? &keys : nullptr).check();
+    if (problem.empty() && top_keys != nullptr) *top_keys = std::move(keys);
+    return problem;
 }
 
 }  // namespace launcher

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace launcher {
 
@@ -17,7 +18,10 @@ struct PlistLimits {
     size_t max_objects = 100000;  // values, counting a shared binary object at each place it occurs
 };
 
-// Empty when the toolkit may parse `bytes`; otherwise why not.
-std::string check_plist_limits(std::string_view bytes, const PlistLimits& limits = PlistLimits{});
+// Empty when the toolkit may parse `bytes`; otherwise why not. When it may, and `top_keys` is
+// given, it receives each key of the top-level dictionary, in order, as a property-list document
+// of its own in the same format, so that the toolkit reads each key as it reads the whole list.
+std::string check_plist_limits(std::string_view bytes, const PlistLimits& limits = PlistLimits{},
+                               std::vector<std::string>* top_keys = nullptr);
 
 }  // namespace launcher

@@ -37,19 +37,28 @@ std::string with_library_directory(std::string text) {
     return text;
 }
 
+// A configuration file as the runtime may take it: UTF-8 text holding more than white space (an
+// empty one would leave the runtime without its settings, to fail later in managed code).
+Result<std::string, FileError> read_configuration(const std::string& path) {
+    Result<std::string, FileError> file = read_utf8_text_file(path);
+    if (file && file->find_first_not_of(" \t\r\n") == std::string::npos)
+        return failure(FileError{"'" + path + "' is empty"});
+    return file;
+}
+
 // Calls `use` with the bundle's file when it is usable. When it exists but is not, the system
 // Mono's file stands in for it (a runtime without one fails later, in managed code), with a warning
 // that says so; `consequence` says what is lost when neither can be used.
 template <typename Use>
 void with_text_of(const std::string& path, const char* system_path, std::string (*adapt)(std::string),
                   const char* consequence, Use use) {
-    Result<std::string, FileError> file = read_utf8_text_file(path);
+    Result<std::string, FileError> file = read_configuration(path);
     if (file) {
         use(*file);
         return;
     }
     if (file.error().missing) return;
-    Result<std::string, FileError> system = read_utf8_text_file(system_path);
+    Result<std::string, FileError> system = read_configuration(system_path);
     if (system) {
         log_message(file.error().message + "; using the system Mono's '" + system_path + "' instead");
         use(adapt(*system));

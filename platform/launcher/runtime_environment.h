@@ -15,12 +15,12 @@ struct RuntimeEnvironmentInputs {
     bool disable_debugger_attach;  // the bridge's disable_lldb_attach
 };
 
-// Prepares everything in its fixed order; fails when the working directory cannot be entered
-// (the application's resources would not be found).
+// Prepares everything in its fixed order; fails when the managed-code directory or the working
+// directory cannot be entered (the assemblies or the application's resources would not be found).
 Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs);
 
 // "MONO_REGISTRY_PATH": the system domain's first application-support directory + "/" + identifier.
-// None, with a warning, for an identifier that is not a reverse-DNS name: it could name a path elsewhere.
+// None, with a warning, for an identifier that is not one path component: it could name a directory elsewhere.
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier);
 
 }  // namespace launcher

@@ -6,18 +6,16 @@
 #include <unistd.h>
 
 #import <Foundation/Foundation.h>
-#include <mono/metadata/assembly.h>
-
+#include "assemblies_directory.h"
 #include "bundle_identifier.h"
 #include "launcher_log.h"
 
 namespace launcher {
 
 std::optional<std::string> registry_path(const std::optional<std::string>& bundle_identifier) {
-    if (!bundle_identifier || bundle_identifier->empty()) return std::nullopt;
-    if (!is_reverse_dns_name(*bundle_identifier)) {
-        log_message("CFBundleIdentifier '" + *bundle_identifier +
-                    "' is not a reverse-DNS name; MONO_REGISTRY_PATH is not set");
+    if (!bundle_identifier) return std::nullopt;
+    if (const std::string problem = path_component_problem(*bundle_identifier); !problem.empty()) {
+        log_message("CFBundleIdentifier '" + *bundle_identifier + "' " + problem + "; MONO_REGISTRY_PATH is not set");
         return std::nullopt;
     }
     NSArray* directories = NSSearchPathForDirectoriesInDomains(NSApplicationSupportDirectory, NSSystemDomainMask, YES);
@@ -28,7 +26,7 @@ std::optional<std::string> registry_path(const std::optional<std::string>& bundl
 Result<void> prepare_runtime_environment(const RuntimeEnvironmentInputs& inputs) {
     setenv("MONO_DISABLE_SHARED_AREA", "", 1);
     unsetenv("MONO_PATH");
-    mono_set_assemblies_path(inputs.managed_dir.c_str());
+    if (Result<void> set = set_assemblies_directory(inputs.managed_dir); !set) return set;
     if (chdir(inputs.resources_dir.c_str()) != 0)
         return failure("cannot enter the resources directory '" + inputs.resources_dir + "': " + strerror(errno));
     if (std::optional<std::string> registry = registry_path(inputs.bundle_identifier)) {

@@ -13,7 +13,7 @@ bool is_utf8_text(std::string_view bytes);
 
 struct FileError {
     std::string message;
-    bool missing = false;  // no such file: callers may take that as no setting rather than an error
+    bool missing = false;  // no such file (a link to none is not missing): callers may take that as no setting
 };
 
 // Files larger than this are not configuration files; they are refused rather than read.

@@ -5,6 +5,7 @@
 
 #include <pthread.h>
 
+#include <mono/metadata/exception.h>
 #include <mono/metadata/threads.h>
 
 #include <objc/runtime.h>
@@ -67,6 +68,18 @@ TEST(BridgeExceptionModesDeathTest, AbortModeLogsTheExceptionAndAborts) {
             bridge_process_managed_exception_handle(pending_marshal_failure(nil));
         },
         "Unhandled managed exception: Kestavo.Bridging.RuntimeException: Failed to marshal the Objective-C object");
+}
+
+TEST(BridgeExceptionModesDeathTest, AbortModeWritesTheExceptionOnOneLine) {
+    EXPECT_DEATH(
+        {
+            host();
+            marshal_managed_exception_mode = MANAGED_EXCEPTION_MODE_ABORT;
+            MonoException* exception = mono_exception_from_name_msg(mono_get_corlib(), "System", "InvalidOperationException",
+                                                                    "first line\nsecond\x1b[0m\\");
+            bridge_process_managed_exception_handle(mono_gchandle_new(reinterpret_cast<MonoObject*>(exception), false));
+        },
+        "Unhandled managed exception: System\\.InvalidOperationException: first line\\\\nsecond\\\\x1b\\[0m\\\\\\\\\n");
 }
 
 TEST(BridgeExceptionModesDeathTest, AnUnknownModeRaisesAsAManagedException) {

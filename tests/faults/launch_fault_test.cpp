@@ -81,11 +81,12 @@ TEST(LaunchFaults, EachFailureEndsWithADefinedStatusAndSaysWhy) {
         {"a class library the runtime needs is missing",
          {"exit=0"},
          [](BundleCopy& b, ProcessOptions&) { fs::remove(b.managed() / "mscorlib.dll"); },
-         1, false, {"The assembly mscorlib.dll was not found or could not be loaded."}, "out"},  // the runtime says so on stdout
+         1, false, {"Kestavo: the runtime cannot start: '", "/MonoBundle/mscorlib.dll' is missing"}, "err"},
         {"the entry assembly is empty",
          {},
          [](BundleCopy& b, ProcessOptions&) { write_file(b.managed() / "FaultEntry.exe", ""); },
-         2, false, {"Cannot open assembly", "FaultEntry.exe': File does not contain a valid CIL image."}, "err"},
+         2, false, {"Cannot open assembly", "FaultEntry.exe': File does not contain a valid CIL image.",
+                    "Kestavo: the runtime cannot open the entry assembly '"}, "err"},
         {"the entry assembly is cut short",
          {},
          [](BundleCopy& b, ProcessOptions&) { keep_prefix(b.managed() / "FaultEntry.exe", 300); },
@@ -137,6 +138,11 @@ TEST(LaunchFaults, EachFailureEndsWithADefinedStatusAndSaysWhy) {
         for (const std::string& message : c.messages) EXPECT_NE(text.find(message), std::string::npos) << text;
         const std::string out = std::string(c.stream_with_messages) == "stdout.log" ? text : run.out;
         EXPECT_EQ(out.find(kStarted) != std::string::npos, c.entry_started) << out;
+        // Once the entry point runs, a failure is the application's: the launcher adds nothing.
+        if (c.entry_started) {
+            EXPECT_EQ(run.err.find("Kestavo: the runtime"), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("has no entry point"), std::string::npos) << run.err;
+        }
     }
 }
 

@@ -165,7 +165,10 @@ TEST(ProbeBundle, MonoEnvOptionsSplitAsMonoSplitsThem) {
         tokens.resize(tokens.size() - 3);
         EXPECT_EQ(tokens, expected.arguments);
     }
-    for (const char* text : {"'open", "\"open", "a 'b\\'"}) {
+    // The launcher's line escapes the backslash that mono's own message shows raw.
+    const std::pair<const char*, const char*> unmatched[] = {
+        {"'open", "'open"}, {"\"open", "\"open"}, {"a 'b\\'", "a 'b\\\\'"}};
+    for (const auto& [text, in_the_line] : unmatched) {
         SCOPED_TRACE(text);
         ProcessOptions options;
         options.environment = {{"MONO_ENV_OPTIONS", text}};
@@ -173,7 +176,9 @@ TEST(ProbeBundle, MonoEnvOptionsSplitAsMonoSplitsThem) {
         ProcessRun run = run_process(bundle_executable(probe_app()).string(), {}, options);
         const std::string message = std::string("Unmatched quotes in value: [") + text + "]";
         EXPECT_NE(with_mono.err.find(message), std::string::npos) << with_mono.err;
-        EXPECT_NE(run.err.find("MONO_ENV_OPTIONS cannot be read: " + message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(std::string("MONO_ENV_OPTIONS cannot be read: Unmatched quotes in value: [") +
+                               in_the_line + "]\n"),
+                  std::string::npos) << run.err;
         EXPECT_EQ(run.exit_status, with_mono.exit_status);
         EXPECT_FALSE(parse_probe_report(run.out).ran);
     }

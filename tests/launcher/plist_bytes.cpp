@@ -31,6 +31,12 @@ std::string binary_plist(const std::vector<std::string>& objects, size_t top) {
 
 std::string binary_ascii(const std::string& text) { return with_length(0x50, text.size()) + text; }
 
+std::string binary_utf16(const std::string& text) {
+    std::string units;
+    for (char c : text) units += std::string(1, '\0') + c;
+    return with_length(0x60, text.size()) + units;
+}
+
 std::string binary_array(const std::vector<unsigned char>& references) {
     return with_length(0xA0, references.size()) + std::string(references.begin(), references.end());
 }

@@ -10,6 +10,8 @@ std::string binary_plist(const std::vector<std::string>& objects, size_t top = 0
 
 // Encoded binary objects.
 std::string binary_ascii(const std::string& text);
+// A UTF-16 string object of ASCII `text`: the same string as binary_ascii(text) would be.
+std::string binary_utf16(const std::string& text);
 std::string binary_array(const std::vector<unsigned char>& references);
 std::string binary_dict(const std::vector<unsigned char>& keys, const std::vector<unsigned char>& values);
 

@@ -50,6 +50,11 @@ TEST(PlistLimits, AcceptsRealListsAndRefusesWhatWouldOverwhelmTheParser) {
         {"binary arrays doubling past the object limit", doubling_binary_plist(17), "more than 100000 objects"},
         {"larger than 1 MiB", "<?xml?>" + std::string(1u << 20, ' '), "larger than 1048576 bytes"},
         {"empty", "", "it is empty"},
+        {"a single newline", "\n", "it holds nothing but white space or comments"},
+        {"white space and a comment", " \t\r\n// nothing\n/* more */ ", "it holds nothing but white space or comments"},
+        {"XML after a byte-order mark", "\xef\xbb\xbf<?xml version=\"1.0\"?><plist><dict/></plist>",
+         "it starts with a UTF-8 byte-order mark"},
+        {"text after a byte-order mark", "\xef\xbb\xbf{ A = b; }", "it starts with a UTF-8 byte-order mark"},
         {"4 KiB of zeros", std::string(4096, '\0'), "not an XML, binary or text property list"},
         {"binary table offset past the end",
          std::string("bplist00\x08\x08", 10) + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
@@ -74,6 +79,32 @@ TEST(PlistLimits, AcceptsRealListsAndRefusesWhatWouldOverwhelmTheParser) {
         } else {
             EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": '" << problem << "'";
         }
+    }
+}
+
+// Each key of the top-level dictionary, as a list of its own in the file's format; nested
+// dictionaries' keys are not among them.
+TEST(PlistLimits, GivesEachTopLevelKeyAsAListOfItsOwn) {
+    using namespace std::string_literals;
+    const std::string xml_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {xml_declaration + "\n<plist version=\"1.0\"><dict><key>A&amp;B</key><string>1</string>"
+                           "<!-- <key>C</key> --><key>In</key><dict><key>A&amp;B</key><true/></dict><key/><false/>"
+                           "<key>A&amp;B</key><string>2</string></dict></plist>",
+         {xml_declaration + "<plist><string>A&amp;B</string></plist>", xml_declaration + "<plist><string>In</string></plist>",
+          xml_declaration + "<plist><string></string></plist>", xml_declaration + "<plist><string>A&amp;B</string></plist>"}},
+        {"{ A = 1; \"A\" = { A = 2; }; \"a\\040b\" = (A); }", {"A", "\"A\"", "\"a\\040b\""}},
+        {binary_plist({binary_dict({1, 2}, {3, 3}), binary_ascii("Key"), binary_utf16("Key"), binary_ascii("v")}),
+         {"bplist00\x53Key\x08"s + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
+              std::string(8, '\0') + std::string(7, '\0') + "\x0c",
+          "bplist00\x63\0K\0e\0y\x08"s + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') + "\x01" +
+              std::string(8, '\0') + std::string(7, '\0') + "\x0f"}},
+        {binary_plist({binary_array({1}), binary_ascii("NotAKey")}), {}},
+    };
+    for (const auto& [list, keys] : cases) {
+        std::vector<std::string> found;
+        EXPECT_EQ(check_plist_limits(list, {}, &found), "") << list;
+        EXPECT_EQ(found, keys) << list;
     }
 }
 

@@ -55,6 +55,7 @@ ProbeReport parse_probe_report(const std::string& output) {
         else if (kind == "open-files") report.open_files = value;
         else if (kind == "foundation-threads") report.foundation_threads = value;
         else if (kind == "configuration") report.configuration = value;
+        else if (kind == "corlib") report.corlib = value;
         else continue;
         report.ran = true;
     }

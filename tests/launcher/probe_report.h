@@ -17,6 +17,7 @@ struct ProbeReport {
     std::string open_files;
     std::string foundation_threads;
     std::string configuration;
+    std::string corlib;
 
     std::optional<std::string> variable(const std::string& name) const;
 };

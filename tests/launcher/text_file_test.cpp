@@ -56,7 +56,9 @@ TEST_F(TextFileTest, MissingFileIsNotAnError) {
 
 TEST_F(TextFileTest, UnusableFilesSayWhy) {
     std::filesystem::create_directory(dir.path() / "a-directory");
-    const std::pair<std::string, const char*> cases[] = {
+    std::filesystem::create_symlink("gone.config", dir.path() / "dangling");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir.path() / "dangling").string(), "dangling' is a link to 'gone.config', which does not exist"},
         {write("binary", "\xff\xfe<\0c"), "is not UTF-8 text"},
         {(dir.path() / "a-directory").string(), "is not a regular file"},
         {write("huge", std::string(launcher::kMaxConfigFileSize + 1, 'x')), "too large"},
